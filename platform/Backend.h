@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+class Engine;
+class Node;
+
+// Sounds and music; the headless back-end only records what was asked.
+class Audio {
+public:
+    virtual ~Audio() = default;
+    virtual void PlayMusic(const std::string& clip, bool loop) = 0;
+    virtual void StopMusic() = 0;
+    virtual void PlaySound(const std::string& clip) = 0;
+    virtual void SetMusicVolume(float volume) = 0;  // 0..1
+    virtual void SetSoundVolume(float volume) = 0;
+    virtual float MusicVolume() const = 0;
+    virtual float SoundVolume() const = 0;
+    virtual std::string CurrentMusic() const = 0;
+};
+
+// Where frames go and input comes from: a window, or nothing at all.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual bool Headless() const = 0;
+    // Feeds pending window and input events to the engine; false when the user closed the window.
+    virtual bool PollEvents(Engine& engine) = 0;
+    // Draws the scene (headless: nothing).
+    virtual void Present(Node* scene) = 0;
+    // Renders the current scene to a PNG file; works with no display.
+    virtual bool Screenshot(Node* scene, const std::string& path) = 0;
+    virtual Audio& GetAudio() = 0;
+    // Visible area in design units (the design height is fixed, the width follows the window).
+    virtual Vec2 ScreenSize() const = 0;
+    // Opens a URL (web page, mailto:) with the desktop's own opener.
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace platform

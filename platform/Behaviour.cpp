@@ -1,0 +1,13 @@
+#include "platform/Behaviour.h"
+
+#include "platform/Engine.h"
+
+namespace platform {
+
+Behaviour::Behaviour() { Engine::Get().RegisterBehaviour(this); }
+
+Behaviour::~Behaviour() {
+    if (Engine::Exists()) Engine::Get().UnregisterBehaviour(this);
+}
+
+}  // namespace platform

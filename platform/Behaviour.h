@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace platform {
+
+// A component the engine advances every frame (tweens, animations, scrolling).
+class Behaviour : public Component {
+public:
+    Behaviour();
+    ~Behaviour() override;
+    // dt: scaled seconds of this frame. Called only while the node is active in the hierarchy.
+    virtual void Update(float dt) = 0;
+    // Whether Update is called while the game clock is suspended (UI that must keep moving).
+    bool mUnscaled = false;
+};
+
+// A component that receives plug-in messages addressed to its node's name.
+class MessageReceiver {
+public:
+    virtual ~MessageReceiver() = default;
+    virtual void OnMessage(const std::string& method, const std::string& text) = 0;
+};
+
+}  // namespace platform

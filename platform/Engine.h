@@ -1,0 +1,120 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
+#include "platform/Singleton.h"
+#include "platform/Task.h"
+
+namespace platform {
+
+class Node;
+class Behaviour;
+class PlayerPrefs;
+class Resources;
+
+constexpr float DESIGN_WIDTH = 768.f;
+constexpr float DESIGN_HEIGHT = 1364.f;
+
+// The engine: one scene, one clock, the frame step, tasks, input and app notifications.
+class Engine : public Singleton<Engine> {
+public:
+    static Engine& Get() { return Inst(); }
+    ~Engine();
+
+    Clock& GetClock() { return mClock; }
+    Node* Scene() { return mScene.get(); }
+    InputSystem& Input() { return *mInput; }
+    Resources& GetResources() { return *mResources; }
+    PlayerPrefs& Prefs();
+
+    // Back-end; the headless one until the app installs another.
+    void SetBackend(std::unique_ptr<Backend> backend);
+    Backend& GetBackend() { return *mBackend; }
+    Audio& GetAudio() { return mBackend->GetAudio(); }
+    Vec2 ScreenSize() const { return mBackend->ScreenSize(); }
+
+    // Folders: writable per-user data, read-only settings, art/templates/audio.
+    void SetPersistentDataPath(std::string path) { mPersistentPath = std::move(path); }
+    void SetSettingsPath(std::string path) { mSettingsPath = std::move(path); }
+    void SetDataPath(std::string path) { mDataPath = std::move(path); }
+    const std::string& PersistentDataPath() const { return mPersistentPath; }
+    const std::string& SettingsPath() const { return mSettingsPath; }
+    const std::string& DataPath() const { return mDataPath; }
+
+    // One frame: plug-in messages and input → frame callbacks → tasks → behaviours → draw.
+    void Step(float dt);
+    void Present();
+
+    // Per-frame callbacks, in registration order.
+    int AddFrameCallback(std::function<void()> callback);
+    void RemoveFrameCallback(int id);
+
+    // Tasks: started now (run to their first wait), then stepped once per frame.
+    TaskHandle StartTask(Task task, const Component* owner = nullptr);
+    void StopTasksOf(const Component* owner);
+    size_t RunningTaskCount() const;
+
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void ForgetComponent(const Component* c);
+
+    // Plug-in messages, delivered on the next frame to the node of that name.
+    void QueueMessage(std::string nodeName, std::string method, std::string text);
+
+    // App notifications.
+    std::vector<std::function<void(bool)>> onFocus;   // true = gained
+    std::vector<std::function<void(bool)>> onPause;   // true = sent to the background
+    std::vector<std::function<void()>> onQuit;
+    void SetFocus(bool focus);
+    void SetPaused(bool paused);
+    void RequestQuit();
+    bool QuitRequested() const { return mQuitRequested; }
+    void NotifyQuit();  // once, when the process is about to end
+    bool HasFocus() const { return mFocus; }
+
+    // Random numbers: ints in [min, max), floats in [min, max].
+    int RandomInt(int min, int max);
+    float RandomFloat(float min, float max);
+    void Seed(uint32_t seed) { mRandom.seed(seed); }
+
+    // Runs `fn`, logging instead of propagating an exception (the frame goes on).
+    static void Guard(const char* what, const std::function<void()>& fn);
+
+    void QueueDestroy(Node* node);
+
+private:
+    friend class Singleton<Engine>;
+    Engine();
+    void DeliverMessages();
+    void StepTasks();
+    void StepBehaviours(float dt);
+    void FlushDestroyed();
+
+    Clock mClock;
+    std::unique_ptr<Node> mScene;
+    std::unique_ptr<Backend> mBackend;
+    std::unique_ptr<InputSystem> mInput;
+    std::unique_ptr<Resources> mResources;
+    std::unique_ptr<PlayerPrefs> mPrefs;
+    std::string mPersistentPath, mSettingsPath, mDataPath;
+    std::vector<std::pair<int, std::function<void()>>> mFrameCallbacks;
+    int mNextCallbackId = 1;
+    std::vector<std::shared_ptr<TaskState>> mTasks;
+    std::vector<Behaviour*> mBehaviours;
+    struct Message { std::string node, method, text; };
+    std::deque<Message> mMessages;
+    std::vector<Node*> mDestroyQueue;
+    std::mt19937 mRandom{std::random_device{}()};
+    bool mFocus = true;
+    bool mQuitRequested = false;
+    bool mQuitNotified = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace platform {
+
+class Node;
+
+// A pointer (mouse or finger) event in design units, origin at the screen centre, y up.
+struct PointerEvent {
+    enum class Type { Press, Move, Release, Wheel };
+    Type type = Type::Move;
+    Vec2 position{};
+    int pointerId = 0;  // 0 = mouse / first finger
+    float wheel = 0;    // wheel steps, positive = up
+};
+
+struct KeyEvent {
+    enum class Key { Back, Screenshot, Other };
+    Key key = Key::Other;
+    bool down = true;
+};
+
+// Routes pointer events to the topmost collider under them and drives the per-node listeners:
+// press/release, click (release over the pressed node without a drag), hover, drag and wheel.
+class InputSystem {
+public:
+    void Queue(PointerEvent e) { mQueue.push_back(e); }
+    void QueueKey(KeyEvent e) { mKeys.push_back(e); }
+    void Dispatch(Node* scene);
+
+    // The camera's input switch: while off, events are dropped.
+    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    bool Enabled() const { return mEnabled; }
+
+    // Hit test: the topmost active collider at a world point (nullptr when none).
+    Node* Pick(Node* scene, Vec2 world) const;
+    Node* Pressed() const { return mPressed; }
+    Node* Hovered() const { return mHovered; }
+    Vec2 LastPosition() const { return mLast; }
+    bool IsDown() const { return mDown; }
+    void Forget(const Node* node);
+
+    // Key handlers (back key, screenshot key), called in registration order.
+    std::vector<std::function<void(const KeyEvent&)>> onKey;
+
+    // Distance in design units a press must move before it becomes a drag.
+    float mDragThreshold = 8.f;
+
+private:
+    void Handle(Node* scene, const PointerEvent& e);
+
+    std::deque<PointerEvent> mQueue;
+    std::deque<KeyEvent> mKeys;
+    Node* mPressed = nullptr;
+    Node* mHovered = nullptr;
+    Node* mDragging = nullptr;
+    Vec2 mPressPos{};
+    Vec2 mLast{};
+    bool mDown = false;
+    bool mEnabled = true;
+};
+
+}  // namespace platform

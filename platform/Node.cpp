@@ -1,0 +1,169 @@
+#include "platform/Node.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "platform/Engine.h"
+
+namespace platform {
+namespace {
+std::atomic<uint64_t> gNextId{1};
+}
+
+Node::Node(std::string name) : mId(gNextId++), mName(std::move(name)) {}
+
+Node::~Node() {
+    // Children first, then own components (reverse attach order).
+    mChildren.clear();
+    for (auto it = mComponents.rbegin(); it != mComponents.rend(); ++it) {
+        (*it)->OnDestroy();
+        if (Engine::Exists()) Engine::Get().ForgetComponent(it->get());
+    }
+    mComponents.clear();
+    if (Engine::Exists()) Engine::Get().Input().Forget(this);
+}
+
+Node* Node::AddChild(std::string name) {
+    auto child = std::make_unique<Node>(std::move(name));
+    child->mParent = this;
+    Node* raw = child.get();
+    mChildren.push_back(std::move(child));
+    return raw;
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    if (!mParent) return nullptr;
+    auto& siblings = mParent->mChildren;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    std::unique_ptr<Node> self = std::move(*it);
+    siblings.erase(it);
+    mParent = nullptr;
+    return self;
+}
+
+void Node::SetParent(Node* parent, bool keepWorld) {
+    if (!parent) parent = Engine::Get().Scene();
+    if (parent == mParent || parent == this || IsAncestorOf(parent)) return;
+    Vec3 world = WorldPosition();
+    std::unique_ptr<Node> self = Detach();
+    if (!self) return;  // the scene root has no parent
+    mParent = parent;
+    parent->mChildren.push_back(std::move(self));
+    if (keepWorld) SetWorldPosition(world);
+}
+
+size_t Node::SiblingIndex() const {
+    if (!mParent) return 0;
+    auto& s = mParent->mChildren;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i].get() == this) return i;
+    return 0;
+}
+
+void Node::SetSiblingIndex(size_t index) {
+    if (!mParent) return;
+    auto& s = mParent->mChildren;
+    size_t from = SiblingIndex();
+    index = std::min(index, s.size() - 1);
+    auto self = std::move(s[from]);
+    s.erase(s.begin() + from);
+    s.insert(s.begin() + index, std::move(self));
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* cur = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        const Node* next = nullptr;
+        for (auto& c : cur->mChildren)
+            if (c->mName == part) { next = c.get(); break; }
+        if (!next) return nullptr;
+        cur = next;
+    }
+    return const_cast<Node*>(cur);
+}
+
+Node* Node::FindDeep(std::string_view name) const {
+    for (auto& c : mChildren) {
+        if (c->mName == name) return c.get();
+        if (Node* n = c->FindDeep(name)) return n;
+    }
+    return nullptr;
+}
+
+std::string Node::Path() const {
+    if (!mParent || !mParent->mParent) return mName;
+    return mParent->Path() + "/" + mName;
+}
+
+bool Node::IsAncestorOf(const Node* other) const {
+    for (const Node* p = other ? other->mParent : nullptr; p; p = p->mParent)
+        if (p == this) return true;
+    return false;
+}
+
+bool Node::ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->mParent)
+        if (!n->mActive || n->mDestroying) return false;
+    return true;
+}
+
+Affine Node::LocalMatrix() const {
+    return Affine::Trs(localPosition.XY(), localEuler.z, {localScale.x, localScale.y});
+}
+
+Affine Node::WorldMatrix() const {
+    Affine m = LocalMatrix();
+    for (const Node* p = mParent; p; p = p->mParent) m = p->LocalMatrix() * m;
+    return m;
+}
+
+Vec3 Node::WorldPosition() const {
+    Affine m = WorldMatrix();
+    return {m.tx, m.ty, localPosition.z};
+}
+
+void Node::SetWorldPosition(Vec3 world) {
+    Vec2 local = mParent ? mParent->WorldToLocal(world.XY()) : world.XY();
+    localPosition = {local.x, local.y, world.z};
+}
+
+Vec2 Node::WorldToLocal(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+Vec2 Node::LocalToWorld(Vec2 local) const { return WorldMatrix().Apply(local); }
+
+void Node::ResetTransform() {
+    localPosition = {};
+    localEuler = {};
+    localScale = {1, 1, 1};
+}
+
+void Node::Attach(std::unique_ptr<Component> c) {
+    c->mNode = this;
+    Component* raw = c.get();
+    mComponents.push_back(std::move(c));
+    raw->Awake();
+}
+
+void Node::RemoveComponent(Component* component) {
+    auto it = std::find_if(mComponents.begin(), mComponents.end(), [&](auto& c) { return c.get() == component; });
+    if (it == mComponents.end()) return;
+    (*it)->OnDestroy();
+    if (Engine::Exists()) Engine::Get().ForgetComponent(component);
+    mComponents.erase(it);
+}
+
+void Node::Destroy() {
+    if (mDestroying) return;
+    mDestroying = true;
+    Engine::Get().QueueDestroy(this);
+}
+
+void Node::DestroyChildNow(Node* child) {
+    if (!child || child->mParent != this) return;
+    child->Detach();  // the returned owner deletes it here
+}
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class Node;
+
+// Object templates: JSON node trees under <data>/templates/<name>.json, loaded by resource
+// name ("UI/Level", "HexagonTemplate"), cached for the run, instantiated into the scene.
+//
+//   { "name": "BtnOk", "active": true, "pos": [0, -200], "rot": 0, "scale": [1, 1],
+//     "components": [ {"type": "Sprite", "sprite": "btn_green", "w": 300, "h": 110} ],
+//     "children": [ ... ] }
+class Resources {
+public:
+    using Json = nlohmann::json;
+    using Factory = std::function<void(Node*, const Json&)>;
+
+    // Component types a template may name; the game registers its own (recorders).
+    static void RegisterComponent(const std::string& type, Factory factory);
+    static bool HasComponentType(const std::string& type);
+
+    struct Request {
+        std::string name;
+        std::shared_ptr<const Json> asset;  // nothing when the load failed
+        std::string error;
+        int readyFrame = 0;
+        bool IsDone() const;
+    };
+
+    // Finishes on a later frame, as an engine's asynchronous load does.
+    std::shared_ptr<Request> LoadAsync(const std::string& name);
+    // Loads at once; nothing (and a logged error) when missing or malformed.
+    std::shared_ptr<const Json> Load(const std::string& name);
+
+    // Builds the node tree of a template under `parent`.
+    Node* Instantiate(const Json& tmpl, Node* parent);
+    Node* Instantiate(const std::string& name, Node* parent);
+
+    void ClearCache() { mCache.clear(); }
+
+private:
+    std::shared_ptr<const Json> Read(const std::string& name, std::string& error);
+    std::map<std::string, std::shared_ptr<const Json>> mCache;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#include "platform/headless/HeadlessBackend.h"
+
+#include "platform/Engine.h"
+#include "platform/sdl/SoftwareCanvas.h"
+
+namespace platform {
+
+HeadlessBackend::HeadlessBackend() : mScreenSize{DESIGN_WIDTH, DESIGN_HEIGHT} {}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::PollEvents(Engine&) { return true; }
+
+bool HeadlessBackend::Screenshot(Node* scene, const std::string& path) {
+    if (!mCanvas) mCanvas = std::make_unique<SoftwareCanvas>();
+    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+}
+
+bool HeadlessBackend::OpenUrl(const std::string& url) {
+    mUrls.push_back(url);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/headless/HeadlessAudio.h"
+
+namespace platform {
+
+class SoftwareCanvas;
+
+// No window and no sound: frames cost only the simulation. Screenshots still work, drawn by
+// the software renderer, so automation and the level tools can capture scenes on a server.
+class HeadlessBackend : public Backend {
+public:
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+
+    bool Headless() const override { return true; }
+    bool PollEvents(Engine& engine) override;
+    void Present(Node*) override {}
+    bool Screenshot(Node* scene, const std::string& path) override;
+    Audio& GetAudio() override { return mAudio; }
+    HeadlessAudio& Recorder() { return mAudio; }
+    Vec2 ScreenSize() const override { return mScreenSize; }
+    // Pretends to be a screen of another shape (fitting tests).
+    void SetScreenSize(Vec2 size) { mScreenSize = size; }
+    // Records the URL instead of opening it.
+    bool OpenUrl(const std::string& url) override;
+    const std::vector<std::string>& OpenedUrls() const { return mUrls; }
+
+private:
+    HeadlessAudio mAudio;
+    std::unique_ptr<SoftwareCanvas> mCanvas;  // created by the first screenshot
+    Vec2 mScreenSize;
+    std::vector<std::string> mUrls;
+};
+
+}  // namespace platform
