@@ -31,8 +31,8 @@ bool Resources::Request::IsDone() const { return Engine::Get().GetClock().FrameC
 
 std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, std::string& error) {
     if (auto it = mCache.find(name); it != mCache.end()) return it->second;
-    std::string path = Engine::Get().DataPath() + "/templates/" + name + ".json";
-    std::ifstream in(path);
+    std::ifstream in(Engine::Get().DataPath() + "/templates/" + name + ".json");
+    for (size_t i = 0; !in && i < mRoots.size(); ++i) in = std::ifstream(mRoots[i] + "/" + name + ".json");
     if (!in) {
         error = "template not found: " + name;
         return nullptr;

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -41,12 +42,16 @@ public:
     // Builds the node tree of a template under `parent`.
     Node* Instantiate(const Json& tmpl, Node* parent);
     Node* Instantiate(const std::string& name, Node* parent);
+    Node* Instantiate(const char* name, Node* parent) { return Instantiate(std::string(name), parent); }
 
     void ClearCache() { mCache.clear(); }
+    // Further folders searched after <data>/templates (tests add their own templates).
+    void AddRoot(std::string folder) { mRoots.push_back(std::move(folder)); }
 
 private:
     std::shared_ptr<const Json> Read(const std::string& name, std::string& error);
     std::map<std::string, std::shared_ptr<const Json>> mCache;
+    std::vector<std::string> mRoots;
 };
 
 }  // namespace platform

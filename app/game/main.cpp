@@ -1,1 +1,23 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+
+#include "app/game/GameApp.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Cropfit: a farm puzzle of hexagon crops"};
+    GameApp::Options o;
+    app.add_flag("--headless", o.headless, "Run with no window and no sound (fixed 1/60 s steps, as fast as possible)");
+    app.add_option("--data-dir", o.dataDir, "The player's data folder (default: the per-user data folder)");
+    app.add_option("--settings", o.settingsDir, "The read-only setting folder (default: Settings/ beside the program)");
+    app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
+    app.add_option("--script", o.script, "Play a script of commands (wait, click, drag, tap, open, screenshot, dump, ...)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame");
+    app.add_option("--dump-scene", o.dumpScene, "Write the open screens and their labels as JSON at the end");
+    app.set_version_flag("--version", std::string("cropfit ") + CROPFIT_VERSION);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+    return GameApp(o).Run(argv[0]);
+}

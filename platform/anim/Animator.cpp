@@ -12,15 +12,18 @@ WaitAwaiter TrackEntry::Completed() const {
     return WaitUntil([self] { return self->complete; });
 }
 
-bool Animator::HasClip(const std::string& name) const { return AnimationLibrary::Find(name) != nullptr; }
+bool Animator::HasClip(const std::string& name) const {
+    return (!skeleton.empty() && AnimationLibrary::Find(skeleton + "/" + name)) || AnimationLibrary::Find(name);
+}
 
 std::shared_ptr<TrackEntry> Animator::MakeEntry(const std::string& name, bool loop, float delay) {
     auto e = std::make_shared<TrackEntry>();
     e->name = name;
     e->loop = loop;
     e->delay = delay;
-    e->clip = AnimationLibrary::Find(name);
-    if (!e->clip) Log::Write(LogLevel::Error, "animation clip not found: " + name);
+    e->clip = skeleton.empty() ? nullptr : AnimationLibrary::Find(skeleton + "/" + name);
+    if (!e->clip) e->clip = AnimationLibrary::Find(name);
+    if (!e->clip) Log::Write(LogLevel::Error, "animation clip not found: " + (skeleton.empty() ? name : skeleton + "/" + name));
     e->duration = e->clip ? e->clip->duration : 0;
     return e;
 }
@@ -87,7 +90,8 @@ void Animator::Update(float dt) {
         if (!e.complete || e.loop) {
             e.time += dt;
             Apply(e);
-            if (e.time >= e.duration && (!e.loop || !t.queue.empty())) e.complete = true;
+            // A looping clip completes at the end of its first pass and keeps playing.
+            if (e.time >= e.duration) e.complete = true;
         }
         if (e.complete && !t.queue.empty()) {
             auto& next = t.queue.front();

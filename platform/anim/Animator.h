@@ -27,9 +27,12 @@ public:
 
 // The skeletal-style animation player: named clips on tracks, set or queued, once or looping.
 // The pose moves, scales, fades and re-skins the node around the transform it had when the
-// first clip started.
+// first clip started. A looping clip reports completion at the end of its first pass.
 class Animator : public Behaviour {
 public:
+    // Clips are looked up as "<skeleton>/<name>" first (crops share animation names), then bare.
+    std::string skeleton;
+
     std::shared_ptr<TrackEntry> SetAnimation(int track, const std::string& name, bool loop);
     std::shared_ptr<TrackEntry> AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
     void ClearTrack(int track);

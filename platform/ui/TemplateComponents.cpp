@@ -2,6 +2,7 @@
 
 #include "platform/Node.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Anchor.h"
 #include "platform/ui/ClickAnimation.h"
 #include "platform/ui/ClickSound.h"
 #include "platform/ui/Collider.h"
@@ -80,8 +81,13 @@ std::map<std::string, Resources::Factory> TemplateComponents::BuiltIn() {
     f["EventListener"] = [](Node* n, const Json&) { n->GetOrAddComponent<EventListener>(); };
     f["Animator"] = [](Node* n, const Json& j) {
         auto* a = n->AddComponent<Animator>();
+        a->skeleton = j.value("skeleton", std::string());
         if (j.contains("clip")) a->SetAnimation(0, j["clip"].get<std::string>(), j.value("loop", true));
     };
+    f["Anchor"] = [](Node* n, const Json& j) {
+        n->AddComponent<Anchor>()->side = Anchor::Parse(j.value("side", std::string("Center")));
+    };
+    f["Camera"] = [](Node*, const Json&) {};  // the UI camera: the input system stands for it
     return f;
 }
 

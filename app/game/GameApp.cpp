@@ -1,0 +1,121 @@
+#include "app/game/GameApp.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game/SceneDump.h"
+#include "app/game/ScriptRunner.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Resources.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlBackend.h"
+#include "shell/ZRKMain.h"
+#include "shell/ZRKTools.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+volatile std::sig_atomic_t gInterrupted = 0;
+void OnInterrupt(int) { gInterrupted = 1; }
+}  // namespace
+
+std::string GameApp::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/cropfit";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/cropfit";
+    return "cropfit-data";
+}
+
+std::string GameApp::ExecutableDir(const char* argv0) {
+    std::error_code ec;
+    fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) self = fs::absolute(argv0, ec);
+    return self.parent_path().string();
+}
+
+bool GameApp::SetUp(const char* argv0) {
+    auto& engine = platform::Engine::Get();
+    std::string exeDir = ExecutableDir(argv0);
+    std::string dataDir = mOptions.dataDir.empty() ? DefaultDataDir() : mOptions.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "cropfit: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return false;
+    }
+    engine.SetPersistentDataPath(fs::absolute(dataDir).string());
+    engine.SetSettingsPath(mOptions.settingsDir.empty() ? exeDir + "/Settings" : fs::absolute(mOptions.settingsDir).string());
+    engine.SetDataPath(exeDir + "/data");
+    platform::Log::SetFile(engine.PersistentDataPath() + "/cropfit.log");
+    if (mOptions.headless) {
+        // Simulated time runs at a fixed step as fast as the CPU allows.
+        engine.GetClock().SetManual(true);
+    } else {
+        auto backend = platform::SdlBackend::Create({});
+        if (!backend) {
+            std::cerr << "cropfit: no window could be opened (try --headless)\n";
+            return false;
+        }
+        engine.SetBackend(std::move(backend));
+    }
+    ZRKMain::RegisterTemplateType();
+    if (!engine.GetResources().Instantiate("Scene", engine.Scene())) {
+        std::cerr << "cropfit: the scene could not be loaded from " << engine.DataPath() << "\n";
+        return false;
+    }
+    return true;
+}
+
+int GameApp::Finish(int code) {
+    auto& engine = platform::Engine::Get();
+    if (!mOptions.screenshot.empty() && !engine.GetBackend().Screenshot(engine.Scene(), mOptions.screenshot)) {
+        std::cerr << "cropfit: screenshot failed: " << mOptions.screenshot << "\n";
+        code = code ? code : 1;
+    }
+    if (!mOptions.dumpScene.empty() && !SceneDump::Write(mOptions.dumpScene)) code = code ? code : 1;
+    engine.NotifyQuit();
+    return code;
+}
+
+int GameApp::Run(const char* argv0) {
+    std::vector<ScriptCommand> commands;
+    if (!mOptions.script.empty()) {
+        try {
+            commands = ScriptParser::ParseFile(mOptions.script);
+        } catch (const ScriptError& e) {
+            std::cerr << "cropfit: " << mOptions.script << ": " << e.what() << "\n";
+            return 2;
+        }
+    }
+    if (!SetUp(argv0)) return 1;
+    auto& engine = platform::Engine::Get();
+    std::unique_ptr<ScriptRunner> runner;
+    if (!mOptions.script.empty()) {
+        runner = std::make_unique<ScriptRunner>(std::move(commands));
+        engine.StartTask(runner->CoRun());
+    }
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    auto done = [&] {
+        if (gInterrupted) engine.RequestQuit();
+        return engine.QuitRequested() || (runner && runner->Finished());
+    };
+    if (mOptions.headless) {
+        for (int frame = 0; !done() && (mOptions.frames <= 0 || frame < mOptions.frames); ++frame) {
+            engine.Step(1.f / 60);
+        }
+    } else {
+        platform::SdlApp::Options loop;
+        loop.maxFrames = mOptions.frames;
+        auto times = platform::SdlApp::Run(engine, loop);
+        ZRKTools::Log("frame times: {0}", times.Report());
+    }
+    if (runner && runner->Failed()) {
+        std::cerr << "cropfit: " << mOptions.script << ": " << runner->Error() << "\n";
+        return Finish(2);
+    }
+    return Finish(0);
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bridges/ZRKDesktopServer.h"
+#include "bridges/ZRKDesktopStore.h"
+#include "bridges/ZRKPlugin.h"
+
+// The plug-in on a desktop: real device facts and the desktop's own opener for pages and
+// mail; the store and the server simulated with files in the persistent folder. Answers come
+// back as messages on the next frame, as from a device.
+class ZRKDesktopPlugin : public ZRKPlugin {
+public:
+    static constexpr const char* APP_VERSION = "1.0";
+    static constexpr const char* EXT_LIB_VERSION = "desktop-1";
+    static constexpr const char* DEVICE_TOKEN_FILE = "DesktopDeviceToken.txt";
+    static constexpr const char* ANALYTICS_LOG_FILE = "DesktopAnalytics.log";
+
+    ZRKDesktopPlugin();
+
+    void SetReceiver(const std::string& nodeName) override { mReceiver = nodeName; }
+    platform::Value CallStatic(const std::string& className, const std::string& method,
+                               const platform::Args& args) override;
+
+    const std::map<std::string, std::string>& SavedConfig() const { return mSavedConfig; }
+
+private:
+    platform::Value CallComm(const std::string& method, const platform::Args& args);
+    void Answer(const std::string& method, const std::string& text);
+    void AppendAnalytics(const std::string& line);
+    std::string DeviceToken();
+    static std::string DeviceType();
+    static std::string CountryIso();
+
+    std::string mReceiver;
+    ZRKDesktopStore mStore;
+    ZRKDesktopServer mServer;
+    std::map<std::string, std::string> mSavedConfig;
+    // Set when the app goes to the background: the desktop's home key. Shared with the
+    // engine's notification, which may outlive this plug-in.
+    std::shared_ptr<bool> mHomePressed = std::make_shared<bool>(false);
+};

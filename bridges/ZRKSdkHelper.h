@@ -1,0 +1,84 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "bridges/ZRKPlugin.h"
+#include "bridges/ZRKPluginClass.h"
+#include "platform/Behaviour.h"
+#include "shell/ZRKComponent.h"
+#include "shell/ZRKIModule.h"
+
+// The game's single door to the device. It lives as a component on the node the plug-in
+// sends its answers to, so those answers arrive here as messages by method name.
+class ZRKSdkHelper : public ZRKComponent, public ZRKIModule, public platform::MessageReceiver {
+public:
+    static constexpr const char* PLUGIN_PACKAGE = "com.quillmoth.androidplugin";
+    static constexpr const char* COMM_CLASS = "com.quillmoth.androidplugin.ZrkComm";
+    static constexpr const char* HELPER_CLASS = "com.quillmoth.androidplugin.ZRKSdkHelper";
+    static constexpr const char* BILLING_CLASS = "com.quillmoth.androidplugin.InAppBilling";
+    static constexpr const char* PARSE_CLASS = "com.quillmoth.androidplugin.ZrkParse";
+    static constexpr const char* INIT_CLASS = "com.quillmoth.androidplugin.ZrkInit";
+    static constexpr const char* ANALYTICS_CLASS = "com.quillmoth.androidplugin.ZrkUmeng";
+    static constexpr const char* strFBEventKey = "fb_event_{0}";
+    static constexpr const char* strNeedSendFBEventKey = "is_need_send_fb_event";
+    // The node the plug-in addresses; the shell's entry node when it exists.
+    static constexpr const char* RECEIVER_NODE_NAME = "ZRKMain";
+
+    // Gets or adds the component on the receiver node (created under the scene when missing).
+    static ZRKSdkHelper& Inst();
+    ~ZRKSdkHelper() override;
+
+    // Replaces the plug-in (tests install a double); the desktop one by default.
+    void SetPlugin(std::unique_ptr<ZRKPlugin> plugin);
+    ZRKPlugin& Plugin() { return *mPlugin; }
+
+    platform::Task OnInit() override;
+    void OnActivate() override;
+
+    // ---- calls into the plug-in ----
+    void IapPay(const std::string& produceId);
+    void IapPayWithTimeout(const std::string& produceId) { IapPay(produceId); }
+    void SyncData();
+    void saveAllAppCfgToPlatform();
+    void ContactUs();
+    void RateUs();
+    std::string GetVersionStr();
+    float GetVersion();
+    std::string GetDevToken();
+    std::string GetDevType();
+    std::string GetExtLibVersion();
+    bool IsHomeRecover();
+    void ClearHomePressState();
+    void UmengAdsEvent(const std::string& eventParam);
+    void UmengDebugEvent(const std::string& eventParam);
+
+    // ---- one-time social events of new installs ----
+    bool TrySendFBStandardEvent(const std::string& eventName);
+    void DisableFBEvent(const std::string& eventName);
+    void FBStandardEvent(const std::string& eventName);
+
+    // ---- no effect on this device family; fixed results ----
+    void IAPHandleAfterGameInit() {}
+    void RobustRemoveCrashFlag() {}
+    bool RobustIsNormalStart() { return true; }
+
+    // ---- answers of the plug-in ----
+    void OnMessage(const std::string& method, const std::string& text) override;
+    void HandleIAPPaidResult(const std::string& result);
+    void SyncDataEnd(const std::string& jsonData);
+    void OnFetchRankEnd(const std::string& jsonData);
+    void HandleAskFriendResult(const std::string& result);
+    void CheckABTestCallBack(const std::string& jsonData);
+    void DownloadFileCallBack(const std::string& result);
+
+    ZRKPluginClass mAndroidComm;
+    ZRKPluginClass mAndroidHelper;
+
+private:
+    void BeforeInit();
+    std::string CallText(const ZRKPluginClass& cls, const std::string& method, const platform::Args& args = {});
+
+    static ZRKSdkHelper* mInstance;
+    std::unique_ptr<ZRKPlugin> mPlugin;
+    std::shared_ptr<bool> mBackPressed;  // set by the engine's key notification
+};

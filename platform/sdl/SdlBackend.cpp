@@ -1,0 +1,154 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SoftwareCanvas.h"
+
+namespace platform {
+
+void SdlBackend::DefaultWindowSize(int desktopHeight, int& width, int& height) {
+    width = std::max(desktopHeight / 2, 240);
+    height = static_cast<int>(std::lround(width * DESIGN_HEIGHT / DESIGN_WIDTH));
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Write(LogLevel::Error, fmt::format("No window: {}", SDL_GetError()));
+        return nullptr;
+    }
+    std::unique_ptr<SdlBackend> b(new SdlBackend());
+    int w = options.width, h = options.height;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect desktop{0, 0, 1920, 1080};
+        SDL_GetDisplayUsableBounds(0, &desktop);
+        DefaultWindowSize(desktop.h, w, h);
+    }
+    b->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!b->mWindow) {
+        Log::Write(LogLevel::Error, fmt::format("No window: {}", SDL_GetError()));
+        return nullptr;  // the destructor releases SDL
+    }
+    // A window with no screen behind it (tests, servers) draws in software; no GPU driver is probed.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        Uint32 flags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        b->mRenderer = SDL_CreateRenderer(b->mWindow, -1, flags);
+    }
+    if (!b->mRenderer) b->mRenderer = SDL_CreateRenderer(b->mWindow, -1, SDL_RENDERER_SOFTWARE);
+    if (!b->mRenderer) {
+        Log::Write(LogLevel::Error, fmt::format("No renderer: {}", SDL_GetError()));
+        return nullptr;  // the destructor closes the window
+    }
+    b->mDraw = std::make_unique<SdlRenderer>(b->mRenderer);
+    b->mAudio = std::make_unique<SdlAudio>();
+    return b;
+}
+
+SdlBackend::~SdlBackend() {
+    mAudio.reset();
+    mCanvas.reset();
+    mDraw.reset();  // its textures belong to the renderer
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mWindow) SDL_DestroyWindow(mWindow);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Viewport SdlBackend::WindowFit(Vec2& windowSize) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    windowSize = {static_cast<float>(w), static_cast<float>(h)};
+    Viewport fit;
+    fit.Fit(windowSize.x, windowSize.y);
+    return fit;
+}
+
+bool SdlBackend::PollEvents(Engine& engine) {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) open = Handle(engine, event) && open;
+    return open;
+}
+
+bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE: return false;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    mMinimised = true;
+                    engine.SetPaused(true);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    if (mMinimised) engine.SetPaused(false);
+                    mMinimised = false;
+                    break;
+                default: break;
+            }
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.repeat) return true;
+            SDL_Keycode key = e.key.keysym.sym;
+            KeyEvent k;
+            k.down = e.type == SDL_KEYDOWN;
+            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+                k.key = KeyEvent::Key::Back;
+            else if (key == SDLK_F12)
+                k.key = KeyEvent::Key::Screenshot;
+            else
+                return true;
+            engine.Input().QueueKey(k);
+            return true;
+        }
+        default: {
+            Vec2 windowSize;
+            Viewport fit = WindowFit(windowSize);
+            if (auto pointer = mInput.Translate(e, fit, windowSize)) engine.Input().Queue(*pointer);
+            return true;
+        }
+    }
+}
+
+void SdlBackend::Present(Node* scene) {
+    if (mMinimised) {  // nothing to see; do not spin without vsync
+        SDL_Delay(16);
+        return;
+    }
+    mDraw->Draw(scene, Engine::Get().DataPath());
+    SDL_RenderPresent(mRenderer);
+}
+
+bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
+    if (!mCanvas) mCanvas = std::make_unique<SoftwareCanvas>();
+    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+}
+
+Vec2 SdlBackend::ScreenSize() const { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
+
+bool SdlBackend::OpenUrl(const std::string& url) {
+    // Only web pages and mail: a file or custom-scheme link could launch anything.
+    if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+        Log::Write(LogLevel::Warning, fmt::format("URL refused: {}", url));
+        return false;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Write(LogLevel::Warning, fmt::format("Could not open {}: {}", url, SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+class SoftwareCanvas;
+
+// The desktop back-end: a resizable window showing the portrait design with bars around it,
+// vector art rasterised at the window's scale, text, sound, mouse and touch.
+class SdlBackend : public Backend {
+public:
+    struct Options {
+        std::string title = "Cropfit";
+        int width = 0, height = 0;  // window size in window units; 0 = chosen from the desktop
+        bool vsync = true;
+    };
+    // nullptr, with the reason logged, when no window can be opened.
+    static std::unique_ptr<SdlBackend> Create(const Options& options);
+    ~SdlBackend() override;
+
+    bool Headless() const override { return false; }
+    bool PollEvents(Engine& engine) override;
+    void Present(Node* scene) override;
+    bool Screenshot(Node* scene, const std::string& path) override;
+    Audio& GetAudio() override { return *mAudio; }
+    Vec2 ScreenSize() const override;
+    bool OpenUrl(const std::string& url) override;
+
+    // One window event; false when it closes the window.
+    bool Handle(Engine& engine, const SDL_Event& event);
+    SDL_Window* Window() const { return mWindow; }
+    // Window size for a desktop `desktopHeight` units high: half as wide, in the design's shape.
+    static void DefaultWindowSize(int desktopHeight, int& width, int& height);
+
+private:
+    SdlBackend() = default;
+    Viewport WindowFit(Vec2& windowSize) const;
+
+    SDL_Window* mWindow = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> mDraw;
+    std::unique_ptr<SoftwareCanvas> mCanvas;
+    std::unique_ptr<SdlAudio> mAudio;
+    SdlInput mInput;
+    bool mMinimised = false;
+};
+
+}  // namespace platform

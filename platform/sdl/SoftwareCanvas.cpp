@@ -1,0 +1,44 @@
+#include "platform/sdl/SoftwareCanvas.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+
+namespace platform {
+
+SoftwareCanvas::SoftwareCanvas() {
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT),
+                                              32, SDL_PIXELFORMAT_ARGB8888);
+    if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
+    if (mRenderer)
+        mDraw = std::make_unique<SdlRenderer>(mRenderer);
+    else
+        Log::Write(LogLevel::Error, fmt::format("Screenshot canvas could not be created: {}", SDL_GetError()));
+}
+
+SoftwareCanvas::~SoftwareCanvas() {
+    mDraw.reset();  // its textures belong to the renderer
+    if (mRenderer) SDL_DestroyRenderer(mRenderer);
+    if (mSurface) SDL_FreeSurface(mSurface);
+}
+
+bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std::string& path) {
+    if (!mDraw) return false;
+    mDraw->Draw(scene, dataPath);
+    SDL_RenderPresent(mRenderer);
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
+        Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+#include <SDL.h>
+
+#include <list>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+// Textures of one renderer by key; once over capacity the least recently used goes, so art
+// redrawn at many sizes and labels whose text keeps changing do not pile up.
+class TextureCache {
+public:
+    explicit TextureCache(size_t capacity) : mCapacity(capacity) {}
+    ~TextureCache() { Clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // nullptr when absent; a hit counts as a use.
+    SDL_Texture* Find(const std::string& key);
+    // Takes ownership.
+    void Insert(const std::string& key, SDL_Texture* texture);
+    size_t Size() const { return mIndex.size(); }
+    void Clear();
+
+private:
+    using Entry = std::pair<std::string, SDL_Texture*>;
+    size_t mCapacity;
+    std::list<Entry> mOrder;  // most recent first
+    std::unordered_map<std::string, std::list<Entry>::iterator> mIndex;
+};
+
+}  // namespace platform

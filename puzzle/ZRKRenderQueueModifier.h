@@ -1,0 +1,24 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+namespace platform { class Panel; class Widget; }
+
+// Keeps an animated figure (a crop, its particles) drawn directly above a marker widget of
+// its hexagon, in whatever panel holds the piece now: the figure's widgets follow the
+// marker's depth, also when the marker is raised (the harvest flight).
+class ZRKRenderQueueModifier : public platform::Behaviour {
+public:
+    void Add2Panel(platform::Panel* panel, platform::Widget* target, bool isCanvasRender);
+    void RemoveFromPanel();
+    void ModifyRenderQueue(int renderQueue);
+    void Update(float dt) override;
+
+    platform::Panel* mPanel = nullptr;
+    platform::Widget* mTarget = nullptr;
+    bool mIsCanvasRender = false;
+
+    static void RegisterTemplateType();
+
+private:
+    int mAppliedQueue = -1;
+};

@@ -1,0 +1,810 @@
+#include "puzzle/ZRKUILevel.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+#include "platform/Engine.h"
+#include "platform/Tween.h"
+#include "platform/anim/Animator.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
+#include "puzzle/UIRewardType.h"
+#include "puzzle/ZRKDragDropItem.h"
+#include "puzzle/ZRKHexGrid.h"
+#include "puzzle/ZRKLevelAnimation.h"
+#include "puzzle/ZRKLevelManager.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKMapHexa.h"
+#include "puzzle/ZRKRenderQueueModifier.h"
+#include "shell/ZRKAudioManager.h"
+#include "shell/ZRKEvent.h"
+#include "shell/ZRKGameTimeModel.h"
+#include "shell/ZRKTaskHelper.h"
+#include "storage/ZRKDefSyncData.h"
+#include "storage/ZRKPlayerData.h"
+#include "ui/ZRKUIManager.h"
+
+namespace {
+
+const bool sRegistered = [] {
+    ZRKRenderQueueModifier::RegisterTemplateType();
+    return ZRKUIManager::RegisterClass("ZRKUILevel",
+                                       [](platform::Node* n) -> ZRKUI* { return n->AddComponent<ZRKUILevel>(); });
+}();
+
+constexpr const char* HEXAGON_TEMPLATE = "HexagonTemplate";
+constexpr const char* OBSTACLE_TEMPLATE = "ObstacleHexaTemplate";
+constexpr const char* CROP_TEMPLATE_FOLDER = "Crop/";
+constexpr float SHOW_IN_TIME = 0.5f;
+constexpr float HINT_ALPHA = 0.2f, HINT_ALPHA_HIGH = 0.6f;
+constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also after a harvest is undone
+constexpr int BOARD_SCALE_TEST_ID = 2;
+constexpr int NO_FINISH_SOUND_TEST_ID = 3;
+const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
+
+bool CountsTowardTotal(HexagonType t) { return t != HexagonType::eFixed && t != HexagonType::eBlackHole; }
+
+void SetSprite(platform::Node* hexa, const char* child, const std::string& sprite) {
+    if (platform::Node* n = hexa->Find(child))
+        if (auto* s = n->GetComponent<platform::Sprite>()) s->spriteName = sprite;
+}
+
+void SetChildActive(platform::Node* hexa, const char* child, bool active) {
+    if (platform::Node* n = hexa->Find(child)) n->SetActive(active);
+}
+
+platform::Widget* WidgetAt(platform::Node* hexa, const char* child) {
+    platform::Node* n = hexa->Find(child);
+    return n ? n->GetComponent<platform::Widget>() : nullptr;
+}
+
+void DestroyChildren(platform::Node* node) {
+    if (!node) return;
+    for (size_t i = 0; i < node->ChildCount(); ++i) node->Child(i)->Destroy();
+}
+
+// Opens a screen by name, or says why it cannot while that screen is not part of the build.
+void OpenScreen(const std::string& name, const platform::Args& args = {}) {
+    if (!ZRKUIManager::ClassExists("ZRKUI" + name)) {
+        ZRKTools::LogWarning("Screen {0} is not available yet", name);
+        return;
+    }
+    ZRKUIManager::Inst().OpenUI(name, args);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- creation and opening
+
+void ZRKUILevel::OnInit() {
+    mMapRoot = ZRKGetChild("MapRoot");
+    mPieceLayout = ZRKGetChild("PieceLayout");
+    mDragDropRoot = ZRKGetChild("DragDropRoot");
+    mLevelPanel = GetNode()->GetComponent<platform::Panel>();
+    mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
+    mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
+    mLayoutOrgPos = mPieceLayout->localPosition;
+    mInRadius = ZRKHexGrid::IN_RADIUS;
+    mInDiameter = ZRKHexGrid::IN_DIAMETER;
+    mXDist = ZRKHexGrid::X_DIST;
+    mYDist = ZRKHexGrid::IN_DIAMETER;
+
+    ExposeMethod("OnHintBtnClick", [this](const platform::Args&) { OnHintBtnClick(); });
+    ExposeMethod("OnBackBtnClick", [this](const platform::Args&) { OnBackBtnClick(); });
+    ExposeMethod("OnSettingBtnClick", [this](const platform::Args&) { OnSettingBtnClick(); });
+    ExposeMethod("OnDiamondBtnClick", [this](const platform::Args&) { OnDiamondBtnClick(); });
+    ExposeMethod("OnAgainBtnClick", [this](const platform::Args&) { OnAgainBtnClick(); });
+    ExposeMethod("OnWatchAdsBtnClick", [this](const platform::Args&) { OnWatchAdsBtnClick(); });
+    ExposeMethod("Reset", [this](const platform::Args&) { Reset(); });
+    ExposeMethod("NextLevel", [this](const platform::Args& a) { NextLevel(platform::ArgAs<std::string>(a, 0)); });
+    const char* handlers[] = {"OnHintBtnClick",    "OnBackBtnClick",  "OnSettingBtnClick",
+                              "OnDiamondBtnClick", "OnAgainBtnClick", "OnWatchAdsBtnClick"};
+    for (size_t i = 0; i < std::size(LEVEL_BUTTONS); ++i)
+        if (platform::Node* btn = ZRKGetChild(LEVEL_BUTTONS[i])) AddOnClickWithAnimation(btn, handlers[i]);
+}
+
+void ZRKUILevel::OnUnInit() {
+    for (const char* path : LEVEL_BUTTONS) DelOnClickWithAnimation(GetNode()->Find(path));
+}
+
+void ZRKUILevel::OnOpen(const platform::Args& args) {
+    mLevelId = platform::ArgAs<std::string>(args, 0);
+    SetDiamondLabel(ZRKPlayerData::Inst().mDiamond);
+    if (auto* price = ZRKGetChild<platform::Label>("HintBtn/Animation/Label"))
+        price->text = std::to_string(ZRKLevelModel::Inst().GetHintDiamond());
+    ShowLevel(mLevelId, false);
+    mUseHintCount = 0;
+    mOperateCount = 0;
+    ZRKLevelManager::Inst().SetLevel(mLevelId);
+    SubscribeEvents(true);
+    // Play time: every frame of a running level clock counts for today and for the level.
+    mFrameCallback = platform::Engine::Get().AddFrameCallback([] {
+        if (!ZRKLevelManager::Inst().mIsPlayingLevel) return;
+        float dt = platform::Engine::Get().GetClock().DeltaTime();
+        ZRKGameTimeModel::Inst().addGameTime(dt);
+        ZRKGameTimeModel::Inst().addLevelGameTime(dt);
+    });
+}
+
+void ZRKUILevel::OnClose() {
+    platform::Engine::Get().RemoveFrameCallback(mFrameCallback);
+    mFrameCallback = 0;
+    DestroyLevelObjects();
+    ClearLevelLists();
+    SubscribeEvents(false);
+    ZRKAudioManager::Inst().PlayBGM("BGM");
+}
+
+void ZRKUILevel::OnDestroy() {
+    if (mFrameCallback) platform::Engine::Get().RemoveFrameCallback(mFrameCallback);
+    SubscribeEvents(false);
+}
+
+void ZRKUILevel::SubscribeEvents(bool subscribe) {
+    if (subscribe) {
+        ZRKEvent::DiamondChangeEvent().Add(this, &ZRKUILevel::OnDiamondChange);
+        ZRKEvent::ExitLevelEvent().Add(this, &ZRKUILevel::OnExitLevel);
+        ZRKEvent::LoseFocusEvent().Add(this, &ZRKUILevel::OnPressHome);
+        ZRKEvent::GetFocusEvent().Add(this, &ZRKUILevel::OnGetFocusEvent);
+    } else {
+        ZRKEvent::DiamondChangeEvent().Remove(this, &ZRKUILevel::OnDiamondChange);
+        ZRKEvent::ExitLevelEvent().Remove(this, &ZRKUILevel::OnExitLevel);
+        ZRKEvent::LoseFocusEvent().Remove(this, &ZRKUILevel::OnPressHome);
+        ZRKEvent::GetFocusEvent().Remove(this, &ZRKUILevel::OnGetFocusEvent);
+    }
+}
+
+float ZRKUILevel::ScreenWidth() const { return platform::Engine::Get().ScreenSize().x; }
+
+void ZRKUILevel::PlaySound(const std::string& name) const { ZRKAudioManager::Inst().PlaySound(name); }
+
+// ---------------------------------------------------------------- showing a level
+
+void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
+    // Rewarded videos come with the ad manager; until then the button stays hidden.
+    if (platform::Node* ads = GetNode()->Find("WatchAdsBtn")) ads->SetActive(false);
+    if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
+        title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
+    ClearLevelLists();
+    mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
+    LoadMap(levelId);
+    LoadRound(levelId);
+    mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
+    if (mIsLeaveAlreadyFinished) mPieceLayout->localPosition = mLayoutOrgPos;
+    else StartTask(CoShowLevel(isShowGrowAni));
+}
+
+void ZRKUILevel::ClearLevelLists() {
+    mMapHexaList.clear();
+    mHintObjectDic.clear();
+    mShownHintList.clear();
+    mFinishPiece.clear();
+    mCoverMapHexaIdList.clear();
+    mTotalMapHexa = 0;
+    mCropAniList.clear();
+    mHexaTransList.clear();
+    mCyclesTransList.clear();
+    mCyclesAniList.clear();
+    mPieceInfoDic.clear();
+    mPieceColliderDic.clear();
+    mPieceCropDic.clear();
+}
+
+void ZRKUILevel::DestroyLevelObjects() {
+    // Animations and the reset hold pieces; they stop before the pieces go.
+    mLevelAnimation->StopAllTasks();
+    StopAllTasks();
+    DestroyChildren(mMapRoot);
+    DestroyChildren(mPieceLayout);
+    DestroyChildren(mDragDropRoot);
+}
+
+platform::Task ZRKUILevel::CoShowLevel(bool isShowGrowAni) {
+    platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, SHOW_IN_TIME);
+    co_await platform::WaitSeconds(SHOW_IN_TIME);
+    if (mStartIdx == 1 && mRound >= 2 && isShowGrowAni) {
+        auto entry = mLevelAnimation->CropAnimation(mCropAniList, mRound - 1, false);
+        if (entry) co_await entry->Completed();
+    }
+    ShowHand();
+}
+
+void ZRKUILevel::NextLevel(const std::string& levelId) {
+    ZRKAudioManager::Inst().PlayBGM("BGM");
+    DestroyLevelObjects();
+    mUseHintCount = 0;
+    mOperateCount = 0;
+    mLevelId = levelId;
+    ShowLevel(levelId, true);
+    ZRKLevelManager::Inst().SetLevel(levelId);
+    mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
+    platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, SHOW_IN_TIME);
+}
+
+// ---------------------------------------------------------------- the board
+
+void ZRKUILevel::LoadMap(const std::string& levelId) {
+    mTotalMapHexa = 0;
+    auto records = ZRKLevelModel::Inst().LoadMapSetting(levelId + "_map", mMaxRow, mMaxCol);
+    auto& resources = platform::Engine::Get().GetResources();
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ZRKHexaInfo& info = records[i];
+        platform::Node* hexa = resources.Instantiate(*mHexagonTemplate, mMapRoot);
+        hexa->SetName(info.Name);
+        MapHexaStyle(hexa, info.HexaType);
+        hexa->ResetTransform();
+        hexa->localPosition = {info.Position.x, info.Position.y, 0};
+        if (i == 0) minX = maxX = info.Position.x, minY = maxY = info.Position.y;
+        minX = std::min(minX, info.Position.x);
+        maxX = std::max(maxX, info.Position.x);
+        minY = std::min(minY, info.Position.y);
+        maxY = std::max(maxY, info.Position.y);
+        auto* cell = hexa->AddComponent<ZRKMapHexa>();
+        cell->mType = info.HexaType;
+        cell->mLevel = this;
+        cell->mMapHexaId = static_cast<int>(i);
+        mMapHexaList.push_back(cell);
+        if (CountsTowardTotal(info.HexaType)) ++mTotalMapHexa;
+    }
+    mMapRoot->localPosition = {-(minX + maxX) / 2, mMapRoot->localPosition.y, 0};
+    mMapRoot->localScale = {1, 1, 1};
+    const auto* scaleTest = ZRKLevelModel::Inst().GetMapScaleTestData();
+    if (scaleTest && scaleTest->Id == BOARD_SCALE_TEST_ID && std::fabs(maxY - minY) / ZRKHexGrid::IN_DIAMETER + 1 < 5.5f &&
+        std::fabs(maxX - minX) / ZRKHexGrid::X_DIST + 1 < 7.5f)
+        mMapRoot->localScale = {scaleTest->Scale, scaleTest->Scale, scaleTest->Scale};
+}
+
+void ZRKUILevel::MapHexaStyle(platform::Node* hexaTrans, HexagonType hexaType) {
+    SetChildActive(hexaTrans, "Projection", true);
+    SetChildActive(hexaTrans, "WhiteFrame", true);
+    std::string sprite;
+    switch (hexaType) {
+        case HexagonType::eNormal: sprite = "HexaMap"; break;
+        case HexagonType::eFixed: sprite = "HexaBgGray"; break;
+        case HexagonType::eFill2:
+        case HexagonType::eBlackHole:
+            sprite = "HexaMap";
+            AddObstacle(hexaTrans);
+            break;
+        default: ZRKTools::LogError("Unknow Block Type : {0}", static_cast<int>(hexaType)); return;
+    }
+    SetSprite(hexaTrans, "Icon", sprite);
+    if (platform::Node* icon = hexaTrans->Find("Icon")) icon->localPosition.x = sprite == "HexaMap" ? -0.5f : 0.f;
+    if (platform::Node* ani = hexaTrans->Find("Obstacle/ObsAni")) {
+        auto* animator = ani->GetComponent<platform::Animator>();
+        if (hexaType == HexagonType::eFill2) animator->SetAnimation(0, "SLYS_sl3", false);
+        else if (hexaType == HexagonType::eBlackHole) animator->SetAnimation(0, "XWST_dj", true);
+    }
+}
+
+void ZRKUILevel::AddObstacle(platform::Node* hexaTrans) {
+    platform::Node* holder = hexaTrans->Find("Obstacle");
+    if (!holder || holder->Find("ObsAni")) return;
+    platform::Node* ani = platform::Engine::Get().GetResources().Instantiate(OBSTACLE_TEMPLATE, holder);
+    if (!ani) return;
+    ani->SetName("ObsAni");
+    auto* modifier = ani->GetOrAddComponent<ZRKRenderQueueModifier>();
+    modifier->Add2Panel(mLevelPanel, WidgetAt(hexaTrans, "Icon"), false);
+}
+
+void ZRKUILevel::AddCoverMapHexa(int mapHexaId) {
+    if (std::find(mCoverMapHexaIdList.begin(), mCoverMapHexaIdList.end(), mapHexaId) == mCoverMapHexaIdList.end())
+        mCoverMapHexaIdList.push_back(mapHexaId);
+}
+
+void ZRKUILevel::RemoveCoverMapHexa(int mapHexaId) { std::erase(mCoverMapHexaIdList, mapHexaId); }
+
+bool ZRKUILevel::IsFinish() const { return static_cast<int>(mCoverMapHexaIdList.size()) == mTotalMapHexa; }
+
+void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {
+    std::vector<platform::Node*> holders;
+    std::vector<platform::Vec3> holderPos;
+    for (platform::Animator* ani : mCropAniList) {
+        platform::Node* holder = ani->GetNode()->Parent()->Parent();
+        holders.push_back(holder);
+        platform::Vec2 p = mMapRoot->WorldToLocal(holder->WorldPosition().XY());
+        holderPos.push_back({p.x, p.y, 0});
+    }
+    for (const auto& ring : cycleMapPosList) {
+        auto& transRing = mCyclesTransList.emplace_back();
+        auto& aniRing = mCyclesAniList.emplace_back();
+        for (platform::Vec3 pos : ring) {
+            platform::Node* found = nullptr;
+            platform::Animator* foundAni = nullptr;
+            for (size_t i = 0; i < holders.size() && !found; ++i) {
+                if (!holders[i]->Parent()->ActiveSelf() || !ZRKHexGrid::IsVectorEqual(holderPos[i], pos)) continue;
+                found = holders[i];
+                foundAni = mCropAniList[i];
+            }
+            if (!found) ZRKTools::LogError("Error shenmegui..");
+            transRing.push_back(found);
+            aniRing.push_back(foundAni);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- the round and its pieces
+
+void ZRKUILevel::LoadRound(const std::string& levelId) {
+    auto& model = ZRKLevelModel::Inst();
+    auto pieces = model.LoadRoundSetting(levelId, mObstacleList);
+    mNormalPieceList = std::move(pieces[PiecesType::eNormal]);
+    mInterferencePieceList = std::move(pieces[PiecesType::eInterfrence]);
+    const LevelData* level = model.GetLevelData(levelId);
+    ZRKTools::Assert(level != nullptr, "Level {0} is not in the catalogue", levelId);
+    size_t pieceCount = mNormalPieceList.size() + mInterferencePieceList.size();
+    ZRKTools::Assert(level->CropList.size() >= pieceCount);
+
+    std::map<Crop, std::shared_ptr<const Json>> cropTemplates;
+    auto& resources = platform::Engine::Get().GetResources();
+    for (Crop crop : level->CropList) {
+        auto tmpl = resources.Load(CROP_TEMPLATE_FOLDER + CropName(crop));
+        ZRKTools::Assert(tmpl != nullptr, "Crop template missing : {0}", CropName(crop));
+        cropTemplates[crop] = tmpl;
+    }
+    mRound = ZRKLevelManager::GetLevelRound(levelId);
+    mStartIdx = model.GetLevelAniStartIdx();
+    mCropStage = std::min(std::max(mStartIdx, mRound), 3);
+    mIsNeedReset = model.IsLevelFinish(levelId);
+
+    // Obstacles turn board cells into fill-twice cells and black holes.
+    for (const ObstacleData& obstacle : mObstacleList) {
+        auto it = std::find_if(mMapHexaList.begin(), mMapHexaList.end(),
+                               [&](ZRKMapHexa* c) { return c->GetNode()->Name() == obstacle.MapHexaName; });
+        ZRKTools::Assert(it != mMapHexaList.end());
+        ZRKMapHexa* cell = *it;
+        MapHexaStyle(cell->GetNode(), obstacle.HexaType);
+        mTotalMapHexa += (CountsTowardTotal(obstacle.HexaType) ? 1 : 0) - (CountsTowardTotal(cell->mType) ? 1 : 0);
+        cell->mType = obstacle.HexaType;
+    }
+
+    for (ZRKPieceInfo& piece : mNormalPieceList) BuildPiece(piece, level->CropList, cropTemplates);
+    for (ZRKPieceInfo& piece : mInterferencePieceList) BuildPiece(piece, level->CropList, cropTemplates);
+}
+
+void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropList,
+                            const CropTemplates& cropTemplates) {
+    const int id = piece.Id;
+    mPieceInfoDic[id] = &piece;
+    constexpr float TRAY = ZRKHexGrid::TRAY_SCALE;
+    platform::Node* pieceObj = mPieceLayout->AddChild(std::to_string(id));
+    pieceObj->localScale = {TRAY, TRAY, TRAY};
+    pieceObj->localPosition = {piece.PiecePos.x * TRAY / piece.PieceScale.x,
+                               piece.PiecePos.y * TRAY / piece.PieceScale.x +
+                                   (TRAY - piece.PieceScale.y) * platform::DESIGN_HEIGHT,
+                               0};
+    platform::Node* fixed = pieceObj->AddChild("Fixed");
+    platform::Node* move = pieceObj->AddChild("Move");
+    piece.FixedTrans = fixed;
+    piece.MovedTarns = move;
+    Crop crop = cropList[static_cast<size_t>(id)];
+    mPieceCropDic[id] = crop;
+    const Json& cropTemplate = *cropTemplates.at(crop);
+
+    auto& resources = platform::Engine::Get().GetResources();
+    for (const ZRKHexaInfo& info : piece.HexaList) {
+        // The outline left in the tray: a green slot with a shadow.
+        platform::Node* slot = resources.Instantiate(*mHexagonTemplate, fixed);
+        slot->SetName(info.Name);
+        slot->localPosition = info.Position;
+        SetChildActive(slot, "Shadow", true);
+        SetSprite(slot, "Shadow", "HexaShadow2");
+        SetSprite(slot, "Bg", "HexaGreenBg");
+        SetChildActive(slot, "Icon", false);
+        mHexaTransList.push_back(BuildMoveHexa(move, info, crop, cropTemplate, false));
+    }
+    move->AddComponent<platform::Widget>()->depth = 1;
+    if (mIsNeedReset) mFinishPiece.push_back(id);
+    if (piece.PieceType == PiecesType::eNormal) BuildHint(piece, crop, cropTemplate);
+    AddPieceColliderAndDrag(piece, move, !mIsNeedReset);
+    if (mIsNeedReset && piece.PieceType == PiecesType::eNormal) {
+        // A level finished before opens solved.
+        move->SetParent(mMapRoot, false);
+        move->ResetTransform();
+        move->localPosition = piece.HintPos;
+        CheckHintPoint(move);
+    }
+}
+
+platform::Node* ZRKUILevel::BuildMoveHexa(platform::Node* parent, const ZRKHexaInfo& info, Crop crop,
+                                          const Json& cropTemplate, bool isGhost) {
+    auto& resources = platform::Engine::Get().GetResources();
+    platform::Node* hexa = resources.Instantiate(*mHexagonTemplate, parent);
+    hexa->SetName(info.Name);
+    hexa->localPosition = info.Position;
+    for (platform::Widget* w : hexa->GetComponentsInChildren<platform::Widget>(true)) ++w->depth;
+    SetSprite(hexa, "Icon", "HexaBg" + std::to_string(static_cast<int>(crop)));
+    platform::Node* holder = hexa->Find("Crop/Crop");
+    ZRKTools::Assert(holder != nullptr, "HexagonTemplate has no Crop/Crop");
+    platform::Node* figure = resources.Instantiate(cropTemplate, holder);
+    figure->SetName("Crop");
+    figure->ResetTransform();
+    if (const CropData* data = ZRKLevelModel::Inst().GetCropData(crop))
+        figure->localPosition = data->OffsetList[static_cast<size_t>(mRound - 1)];
+    auto* ani = figure->GetOrAddComponent<platform::Animator>();
+    PlayCropIdle(ani);
+    if (!isGhost) mCropAniList.push_back(ani);
+    figure->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "CropRenderQ"), false);
+    if (platform::Node* particle = hexa->Find("Crop/Particle"))
+        particle->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "ParticleRenderQ"),
+                                                                        false);
+    return hexa;
+}
+
+void ZRKUILevel::PlayCropIdle(platform::Animator* ani) const {
+    ani->SetAnimation(0, ZRKLevelAnimation::CropClip(mCropStage + 4), false);
+}
+
+void ZRKUILevel::BuildHint(const ZRKPieceInfo& piece, Crop crop, const Json& cropTemplate) {
+    platform::Node* hint = mMapRoot->AddChild("Hint");
+    hint->localPosition = piece.HintPos;
+    // Its own panel at the board's depth fades the whole ghost, crops included.
+    auto* panel = hint->AddComponent<platform::Panel>();
+    panel->depth = mLevelPanel ? mLevelPanel->depth : 0;
+    panel->alpha = HINT_ALPHA;
+    for (const ZRKHexaInfo& info : piece.HexaList) BuildMoveHexa(hint, info, crop, cropTemplate, true);
+    hint->SetActive(false);
+    mHintObjectDic[piece.Id] = hint;
+}
+
+void ZRKUILevel::AddPieceColliderAndDrag(const ZRKPieceInfo& pieceInfo, platform::Node* pieceObj, bool isEnableDrag) {
+    auto* collider = pieceObj->AddComponent<platform::Collider>();
+    collider->points = pieceInfo.ColliderPathList;
+    mPieceColliderDic[pieceInfo.Id] = collider;
+    auto* drag = pieceObj->AddComponent<ZRKDragDropItem>();
+    drag->Setup(this, pieceInfo, mMapHexaList, pieceObj->Parent(), mPieceColliderDic);
+    drag->SetEnabled(isEnableDrag);
+}
+
+ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
+    auto it = mPieceInfoDic.find(pieceId);
+    return it == mPieceInfoDic.end() || !it->second->MovedTarns ? nullptr
+                                                                 : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
+}
+
+void ZRKUILevel::CheckHintPoint(platform::Node* node) {
+    for (const ObstacleData& obstacle : mObstacleList) {
+        if (obstacle.HexaType != HexagonType::eFill2 && obstacle.HexaType != HexagonType::eBlackHole) continue;
+        auto it = std::find_if(mMapHexaList.begin(), mMapHexaList.end(),
+                               [&](ZRKMapHexa* c) { return c->GetNode()->Name() == obstacle.MapHexaName; });
+        if (it == mMapHexaList.end()) continue;
+        platform::Vec2 local = node->WorldToLocal((*it)->GetNode()->WorldPosition().XY());
+        for (size_t i = 0; i < node->ChildCount(); ++i) {
+            platform::Node* hexa = node->Child(i);
+            if (!ZRKHexGrid::IsVectorEqual(hexa->localPosition, {local.x, local.y, 0})) continue;
+            hexa->SetActive(false);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- hints
+
+std::vector<platform::Vec3> ZRKUILevel::GetAvailabelHint() const {
+    std::vector<platform::Vec3> candidates;
+    for (ZRKMapHexa* cell : mMapHexaList) {
+        if (cell->IsCover()) continue;
+        platform::Vec3 pos = cell->GetNode()->WorldPosition();
+        if (cell->mType == HexagonType::eNormal) candidates.insert(candidates.begin(), pos);
+        else if (cell->mType == HexagonType::eFill2 || cell->mType == HexagonType::eBlackHole) candidates.push_back(pos);
+    }
+    return candidates;
+}
+
+int ZRKUILevel::FindHint() const {
+    for (platform::Vec3 world : GetAvailabelHint()) {
+        for (const auto& [id, hint] : mHintObjectDic) {
+            if (std::find(mShownHintList.begin(), mShownHintList.end(), id) != mShownHintList.end()) continue;
+            platform::Vec2 local = hint->WorldToLocal(world.XY());
+            for (size_t i = 0; i < hint->ChildCount(); ++i)
+                if (ZRKHexGrid::IsVectorEqual(hint->Child(i)->localPosition, {local.x, local.y, 0})) return id;
+        }
+    }
+    return -1;
+}
+
+bool ZRKUILevel::ShowHint() {
+    int id = FindHint();
+    if (id < 0 || mIsNeedReset) return false;
+    int price = ZRKLevelModel::Inst().GetHintDiamond();
+    if (!ZRKPlayerData::Inst().DecDiamond(price)) {
+        OpenScreen("Recharge");
+        return false;
+    }
+    DoShowHint(mHintObjectDic.at(id));
+    mShownHintList.push_back(id);
+    return true;
+}
+
+void ZRKUILevel::DoShowHint(platform::Node* hint) {
+    CheckHintPoint(hint);
+    hint->SetActive(true);
+    auto* tween = platform::Tween::AlphaTo(hint, HINT_ALPHA_HIGH, 0.5f);
+    tween->alphaFrom = HINT_ALPHA;
+    tween->style = platform::Tween::Style::PingPong;
+}
+
+void ZRKUILevel::HideAllHint() {
+    for (auto& [id, hint] : mHintObjectDic) hint->SetActive(false);
+}
+
+void ZRKUILevel::OnHintBtnClick() {
+    PlaySound("Tips");
+    if (!ShowHint()) return;
+    ++mUseHintCount;
+    ZRKEvent::UseHint()();
+}
+
+// ---------------------------------------------------------------- reports from the dragging
+
+void ZRKUILevel::OnDrop2Map(int pieceId, platform::Node* pieceObj) {
+    ++mOperateCount;
+    ZRKEvent::PieceMove()(pieceId);
+    PlaySound("Drag2Map");
+    mLevelAnimation->DropAni(pieceObj);
+    if (std::find(mFinishPiece.begin(), mFinishPiece.end(), pieceId) == mFinishPiece.end()) mFinishPiece.push_back(pieceId);
+    if (IsFinish()) OnLevelFinish();
+}
+
+void ZRKUILevel::OnDropBack(int pieceId) {
+    ++mOperateCount;
+    ZRKEvent::PieceMove()(pieceId);
+    PlaySound("DragBack");
+}
+
+void ZRKUILevel::OnDropCancel(int) {
+    PlaySound("DragBack");
+    ShowHand();
+}
+
+// The hand points the way only during the first-level guide.
+void ZRKUILevel::ShowHand() {}
+
+void ZRKUILevel::HideHand() {
+    if (platform::Node* hand = GetNode()->Find("HandPanel/Hand")) hand->SetActive(false);
+}
+
+// ---------------------------------------------------------------- again
+
+void ZRKUILevel::Reset() {
+    if (mFinishPiece.empty()) return;
+    ZRKAudioManager::Inst().PlayBGM("BGM");
+    mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(mLevelId);
+    StartTask(CoReset());
+}
+
+platform::Task ZRKUILevel::CoReset() {
+    mIsNeedReset = false;
+    if (!(mPieceLayout->localPosition == mLayoutOrgPos)) {
+        platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, 0.2f);
+        co_await platform::WaitSeconds(0.4f);
+    }
+    for (platform::Animator* ani : mCropAniList) PlayCropIdle(ani);
+    for (platform::Node* hexa : mHexaTransList)
+        if (platform::Node* particle = hexa->Find("Crop/Particle")) particle->SetActive(false);
+    if (mStartIdx <= 3 && (mRound == 3 || mStartIdx == 3)) {
+        // Undo the harvest: crops back on their hexagons.
+        for (const auto& ring : mCyclesTransList)
+            for (platform::Node* holder : ring) {
+                if (!holder) continue;
+                platform::Node* hexa = holder->Parent();
+                if (auto* marker = WidgetAt(hexa, "CropRenderQ")) marker->depth = CROP_RENDER_QUEUE;
+                SetChildActive(hexa, "Bg", true);
+                if (platform::Node* icon = hexa->Find("Icon")) icon->localScale = {1, 1, 1};
+                holder->localScale = {1, 1, 1};
+                holder->localPosition = {};
+            }
+        mCyclesTransList.clear();
+        mCyclesAniList.clear();
+    }
+    std::vector<int> pieces = mFinishPiece;
+    for (int id : pieces) {
+        ZRKDragDropItem* drag = GetDragItem(id);
+        if (!drag) continue;
+        drag->Reset();
+        platform::Node* move = drag->GetNode();
+        move->SetParent(drag->mOriginParent, true);
+        drag->mParent = drag->mOriginParent;
+        platform::Tween::MoveTo(move, drag->mOriginParent->WorldPosition(), 0.2f, platform::Ease::OutQuad, true);
+        platform::Tween::ScaleTo(move, {1, 1, 1}, 0.2f);
+        for (size_t i = 0; i < move->ChildCount(); ++i) move->Child(i)->SetActive(true);
+    }
+    for (auto& [id, collider] : mPieceColliderDic) collider->SetEnabled(true);
+    mFinishPiece.clear();
+    mCoverMapHexaIdList.clear();
+    co_await platform::WaitSeconds(0.2f);
+    for (auto& [id, info] : mPieceInfoDic)
+        if (ZRKDragDropItem* drag = GetDragItem(id)) drag->SetEnabled(true);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ZRKUILevel::OnAgainBtnClick() { Reset(); }
+
+void ZRKUILevel::OnBackBtnClick() {
+    Close();
+    const int chapter = ZRKLevelManager::GetLevelChapter(mLevelId);
+    if (ZRKUIManager::ClassExists("ZRKUISelectLevel")) {
+        ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, mLevelId});
+    } else {
+        ZRKTools::Log("Level selection is not available yet; back to the main view");
+        OpenScreen("MainView");
+    }
+}
+
+void ZRKUILevel::OnSettingBtnClick() { OpenScreen("Setting"); }
+
+void ZRKUILevel::OnDiamondBtnClick() { OpenScreen("Recharge"); }
+
+// Rewarded videos come with the ad manager; the button is hidden until then.
+void ZRKUILevel::OnWatchAdsBtnClick() {
+    if (platform::Node* btn = GetNode()->Find("WatchAdsBtn")) btn->SetActive(false);
+}
+
+void ZRKUILevel::EnableLevelBtns(bool isEnable) {
+    for (const char* path : LEVEL_BUTTONS)
+        if (platform::Node* btn = GetNode()->Find(path))
+            if (auto* collider = btn->GetComponent<platform::Collider>()) collider->SetEnabled(isEnable);
+}
+
+// ---------------------------------------------------------------- events
+
+void ZRKUILevel::SetDiamondLabel(int diamond) {
+    if (auto* label = ZRKGetChild<platform::Label>("Diamond/DiamondLabel")) label->text = std::to_string(diamond);
+}
+
+void ZRKUILevel::OnDiamondChange(int preNum, int curNum) {
+    mCurChangeDiamondNum = preNum;
+    mTargetChangeDiamondNum = curNum;
+    mDiamondAniCo.Stop();
+    mDiamondAniCo = ZRKTaskHelper::StartTask(CoDiamondChange(curNum));
+}
+
+platform::Task ZRKUILevel::CoDiamondChange(int curNum) {
+    platform::Node* label = GetNode()->Find("Diamond/DiamondLabel");
+    if (!label) co_return;
+    if (platform::Node* light = GetNode()->Find("Diamond/Light/LightAni")) {
+        light->SetActive(true);
+        if (auto* ani = light->GetComponent<platform::Animator>()) ani->SetAnimation(0, "ZS", false);
+    }
+    platform::Tween::ScaleTo(label, {1.25f, 1.25f, 1}, 0.15f);
+    co_await platform::WaitSeconds(0.15f);
+    platform::Tween::AlphaTo(label, 0, 0.25f);
+    platform::Tween::ScaleTo(label, {1.3f, 1.3f, 1}, 0.25f);
+    co_await platform::WaitSeconds(0.25f);
+    SetDiamondLabel(curNum);
+    platform::Tween::AlphaTo(label, 1, 0.15f);
+    platform::Tween::ScaleTo(label, {0.8f, 0.8f, 1}, 0.15f);
+    co_await platform::WaitSeconds(0.15f);
+    platform::Tween::ScaleTo(label, {1.1f, 1.1f, 1}, 0.15f);
+    co_await platform::WaitSeconds(0.15f);
+    platform::Tween::ScaleTo(label, {1, 1, 1}, 0.2f);
+    co_await platform::WaitSeconds(0.2f);
+}
+
+void ZRKUILevel::OnExitLevel() {
+    if (!ZRKLevelModel::Inst().IsLevelFinish(mLevelId)) ZRKLevelModel::Inst().IncQuitLevelCount(mLevelId);
+    ReportLevelInfo(ExitLevelReason::eQuit);
+    OnBackBtnClick();
+}
+
+void ZRKUILevel::OnPressHome() {
+    if (!ZRKLevelModel::Inst().IsLevelFinish(mLevelId)) ZRKLevelModel::Inst().IncHomeQuitLevelCount(mLevelId);
+    ReportLevelInfo(ExitLevelReason::eHomeQuit);
+    ZRKGameTimeModel::Inst().saveGameTime();
+    mIsGameFocus = false;
+}
+
+void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
+
+::ReportLevelInfo ZRKUILevel::ReportLevelInfo(ExitLevelReason exitReason) {
+    auto& model = ZRKLevelModel::Inst();
+    ::ReportLevelInfo info;
+    info.Level = ZRKLevelManager::GetLevelNum(mLevelId);
+    info.Chapter = ZRKLevelManager::GetLevelChapter(mLevelId);
+    info.StringLevelName = fmt::format("{0:02}{1:02}", info.Chapter, info.Level);
+    info.Diamond = ZRKPlayerData::Inst().mDiamond;
+    info.Duration = ZRKLevelManager::Inst().getPlayTime();
+    info.ExtraNum = static_cast<int>(mInterferencePieceList.size());
+    info.Hint = mUseHintCount;
+    info.HomeQuit = model.ReadHomeQuitLevelCount(mLevelId);
+    info.PieceNum = static_cast<int>(mNormalPieceList.size());
+    info.Quit = model.ReadQuitLevelCount(mLevelId);
+    info.Result = static_cast<int>(exitReason);
+    info.Star = model.ReadTotalFlower();
+    info.WrongNum = mOperateCount;
+    if (const auto* ani = model.GetLevelAniABTestData()) info.LevelAniTest = ani->Id;
+    if (const auto* scale = model.GetMapScaleTestData()) info.MapScaleTest = scale->Id;
+    mLastReport = info;
+    return info;
+}
+
+// ---------------------------------------------------------------- completion
+
+void ZRKUILevel::EnableFinishedPieceCollider(bool isEnable) {
+    // Every piece, the ones left in the tray too: nothing is dragged once the board is solved.
+    for (auto& [id, collider] : mPieceColliderDic) collider->SetEnabled(isEnable);
+}
+
+void ZRKUILevel::OnLevelFinish() {
+    auto& model = ZRKLevelModel::Inst();
+    EnableFinishedPieceCollider(false);
+    const auto* aniTest = model.GetLevelAniABTestData();
+    if (!aniTest || aniTest->Id != NO_FINISH_SOUND_TEST_ID) PlaySound("FinishLevel");
+    ZRKAudioManager::Inst().PlayBGM("BGM_Win");
+    ZRKLevelManager::Inst().EndLevel();
+
+    auto& store = ZRKDefSyncData::shared();
+    store.begin();
+    model.IncPlayerLevelCountToday();
+    model.IncFinishLevel(mLevelId);
+    ReportLevelInfo(ExitLevelReason::ePass);
+    TryIncCollectCropCount();
+    HideAllHint();
+    store.commit();
+    mFinishCo = StartTask(CoLevelFinish(false));
+}
+
+void ZRKUILevel::TryIncCollectCropCount() {
+    if (mIsLeaveAlreadyFinished || mRound != 3) return;
+    for (int id : mFinishPiece)
+        ZRKLevelModel::Inst().IncCollectCropCount(mPieceCropDic.at(id),
+                                                  static_cast<int>(mPieceInfoDic.at(id)->HexaList.size()));
+    ZRKEvent::CollectCropChange()();
+}
+
+platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
+    EnableLevelBtns(false);
+    if (!isFirstLevelGuide) {
+        auto setLights = [this](bool on) {
+            for (int id : mFinishPiece)
+                if (platform::Node* move = mPieceInfoDic.at(id)->MovedTarns)
+                    for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
+        };
+        setLights(true);
+        co_await platform::WaitSeconds(0.2f);
+        setLights(false);
+
+        std::shared_ptr<platform::TrackEntry> weather;
+        if (mRound == 1 && mStartIdx <= 1) weather = mLevelAnimation->CloudAnimation("animation", false);
+        else if (mRound == 2 && mStartIdx <= 2) weather = mLevelAnimation->SunAnimation("animation", false);
+        if (weather) co_await weather->Completed();
+
+        // Pieces still springing from their drop settle first, for one second at most.
+        float deadline = platform::Engine::Get().GetClock().Time() + 1.f;
+        for (int id : mFinishPiece) {
+            platform::Node* move = mPieceInfoDic.at(id)->MovedTarns;
+            while (!(move->localScale == platform::Vec3{1, 1, 1}) && platform::Engine::Get().GetClock().Time() < deadline)
+                co_await platform::NextFrame();
+            move->localScale = {1, 1, 1};
+        }
+
+        std::vector<platform::Vec3> positions;
+        std::vector<HexagonType> types;
+        for (ZRKMapHexa* cell : mMapHexaList) {
+            positions.push_back(cell->GetNode()->localPosition);
+            types.push_back(cell->mType);
+        }
+        mCyclesTransList.clear();
+        mCyclesAniList.clear();
+        MatchCycleTrans(ZRKHexGrid::FindCyclePoints(mMaxCol, mMaxRow, positions, types));
+        int growth = std::max(mStartIdx, mRound);
+        if (growth < 4) {
+            co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
+            if (mRound == 3 || mStartIdx == 3) co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
+        }
+    }
+    platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
+    co_await platform::WaitSeconds(0.6f);
+
+    const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
+    const bool firstFinish = !mIsLeaveAlreadyFinished;
+    if (level && level->IsRewardLevel && firstFinish)
+        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
+    else
+        OpenScreen("Settlement", {mLevelId, firstFinish});
+    EnableLevelBtns(true);
+}

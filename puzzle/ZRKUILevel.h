@@ -1,0 +1,164 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/Task.h"
+#include "puzzle/Crop.h"
+#include "puzzle/ExitLevelReason.h"
+#include "puzzle/HexagonType.h"
+#include "puzzle/ObstacleData.h"
+#include "puzzle/ReportLevelInfo.h"
+#include "puzzle/ZRKPieceInfo.h"
+#include "ui/ZRKUI.h"
+
+namespace platform {
+class Animator;
+class Collider;
+class Label;
+class Panel;
+}
+class ZRKMapHexa;
+class ZRKLevelAnimation;
+class ZRKDragDropItem;
+
+// The screen a level is played on: the board, the tray of pieces, hints, "again", the diamond
+// counter, and the completion sequence once the board is solved. Args: the level id.
+class ZRKUILevel : public ZRKUI {
+public:
+    static constexpr const char* kClassName = "ZRKUILevel";
+    using Json = nlohmann::json;
+
+    void OnInit() override;
+    void OnUnInit() override;
+    void OnOpen(const platform::Args& args) override;
+    void OnClose() override;
+    void OnDestroy() override;
+
+    // ---- showing a level ----
+    void ShowLevel(const std::string& levelId, bool isShowGrowAni);
+    void LoadRound(const std::string& levelId);
+    void NextLevel(const std::string& levelId);
+    void Reset();
+
+    // ---- the board ----
+    void LoadMap(const std::string& levelId);
+    void MapHexaStyle(platform::Node* hexaTrans, HexagonType hexaType);
+    void AddObstacle(platform::Node* hexaTrans);
+    void AddCoverMapHexa(int mapHexaId);
+    void RemoveCoverMapHexa(int mapHexaId);
+    bool IsFinish() const;
+    void MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList);
+
+    // ---- reports from the dragging ----
+    void OnDrop2Map(int pieceId, platform::Node* pieceObj);
+    void OnDropBack(int pieceId);
+    void OnDropCancel(int pieceId);
+    void ShowHand();
+    void HideHand();
+
+    // ---- buttons and events ----
+    void OnHintBtnClick();
+    void OnAgainBtnClick();
+    void OnBackBtnClick();
+    void OnSettingBtnClick();
+    void OnDiamondBtnClick();
+    void OnWatchAdsBtnClick();
+    void OnDiamondChange(int preNum, int curNum);
+    void OnExitLevel();
+    void OnPressHome();
+    void OnGetFocusEvent();
+    void EnableLevelBtns(bool isEnable);
+    // Builds the record of this attempt (kept in mLastReport) for the report server.
+    ::ReportLevelInfo ReportLevelInfo(ExitLevelReason exitReason);
+
+    // ---- hints ----
+    std::vector<platform::Vec3> GetAvailabelHint() const;
+    // The ghost a hint would show now, or -1.
+    int FindHint() const;
+    // True when a ghost was shown (and paid for).
+    bool ShowHint();
+    void DoShowHint(platform::Node* hint);
+    void CheckHintPoint(platform::Node* node);
+    void HideAllHint();
+
+    // ---- completion ----
+    void OnLevelFinish();
+    platform::Task CoLevelFinish(bool isFirstLevelGuide);
+    void TryIncCollectCropCount();
+    void EnableFinishedPieceCollider(bool isEnable);
+
+    void PlaySound(const std::string& name) const;
+    int Round() const { return mRound; }
+    int CropStage() const { return mCropStage; }
+    ZRKDragDropItem* GetDragItem(int pieceId) const;
+
+    // ---- state ----
+    std::string mLevelId;
+    platform::Node* mMapRoot = nullptr;
+    platform::Node* mPieceLayout = nullptr;
+    platform::Node* mDragDropRoot = nullptr;
+    platform::Panel* mLevelPanel = nullptr;
+    platform::Vec3 mLayoutOrgPos{};
+    std::shared_ptr<const Json> mHexagonTemplate;
+    platform::Node* mObstacleHexaTemplate = nullptr;
+
+    std::vector<ZRKMapHexa*> mMapHexaList;
+    int mTotalMapHexa = 0;
+    std::vector<int> mCoverMapHexaIdList;
+    int mMaxRow = 0, mMaxCol = 0;
+    std::vector<ObstacleData> mObstacleList;
+
+    std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
+    std::map<int, const ZRKPieceInfo*> mPieceInfoDic;
+    std::map<int, Crop> mPieceCropDic;
+    std::map<int, platform::Collider*> mPieceColliderDic;
+    std::map<int, platform::Node*> mHintObjectDic;
+    std::vector<int> mShownHintList;  // ids whose ghost is shown
+    std::vector<int> mFinishPiece;
+    std::vector<platform::Animator*> mCropAniList;
+    std::vector<platform::Node*> mHexaTransList;
+    std::vector<std::vector<platform::Node*>> mCyclesTransList;
+    std::vector<std::vector<platform::Animator*>> mCyclesAniList;
+
+    bool mIsNeedReset = false;
+    bool mIsLeaveAlreadyFinished = false;
+    int mUseHintCount = 0;
+    int mOperateCount = 0;
+    bool mIsGameFocus = true;
+    float mInRadius, mInDiameter, mXDist, mYDist;
+    int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
+    platform::TaskHandle mDiamondAniCo;
+    ZRKLevelAnimation* mLevelAnimation = nullptr;
+    ::ReportLevelInfo mLastReport;
+
+private:
+    using CropTemplates = std::map<Crop, std::shared_ptr<const Json>>;
+    void BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropList, const CropTemplates& cropTemplates);
+    // A hexagon of a piece's draggable copy (or of its hint ghost) with its crop figure.
+    platform::Node* BuildMoveHexa(platform::Node* parent, const ZRKHexaInfo& info, Crop crop, const Json& cropTemplate,
+                                  bool isGhost);
+    void BuildHint(const ZRKPieceInfo& piece, Crop crop, const Json& cropTemplate);
+    void AddPieceColliderAndDrag(const ZRKPieceInfo& pieceInfo, platform::Node* pieceObj, bool isEnableDrag);
+    void PlayCropIdle(platform::Animator* ani) const;
+    void DestroyLevelObjects();
+    void ClearLevelLists();
+    void SubscribeEvents(bool subscribe);
+    void SetDiamondLabel(int diamond);
+    void SheduleTime();
+    platform::Task CoShowLevel(bool isShowGrowAni);
+    platform::Task CoReset();
+    platform::Task CoDiamondChange(int curNum);
+    platform::Task CoSheduleTime();
+    float ScreenWidth() const;
+
+    int mRound = 1;
+    int mStartIdx = 1;
+    int mCropStage = 1;
+    int mFrameCallback = 0;
+    platform::TaskHandle mSheduleCo;
+    platform::TaskHandle mFinishCo;
+};

@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Task.h"
+#include "ui/ZRKUI.h"
+
+namespace platform {
+class Animator;
+class Label;
+class Node;
+}
+
+// The screen after a solved level: the chapter's progress counting up, "again" and "next".
+// Args: level id (string), first finish (bool).
+class ZRKUISettlement : public ZRKUI {
+public:
+    static constexpr const char* kClassName = "ZRKUISettlement";
+
+    void OnInit() override;
+    void OnOpen(const platform::Args& args) override;
+    void OnClose() override;
+
+    void OnAgainBtnClick();
+    void OnNextBtnClick();
+
+    // The progress numbers of the view, in percent of the chapter: before and after this finish.
+    static float ProgressPercent(int finishCount, int levelCount);
+
+    std::string mLevelId;
+    bool mIsNewPass = false;
+    bool mCanClose = true;
+    platform::Node* mAgainBtn = nullptr;
+    platform::Node* mNextBtn = nullptr;
+    platform::Label* mNextBtnLabel = nullptr;
+    platform::Animator* mRoleAni = nullptr;
+    platform::Node* mTitleObj = nullptr;
+    platform::Node* mProgressObj = nullptr;
+    platform::Node* mFinishObj = nullptr;
+    platform::Node* mUnfinishObj = nullptr;
+    platform::Label* mUnFinishProgressLabel = nullptr;
+    platform::Label* mFinishProgressLabel = nullptr;
+    int mDefaultTrack = 0;
+
+private:
+    void UpdateView();
+    void ShowProgress(bool finished, const std::string& text);
+    platform::Task CoOpenAni();
+    platform::Task CoCloseAni(std::function<void()> then);
+    void StopAnis();
+    void GoNext();
+    void LeaveLevelTo(const std::string& screen, const platform::Args& args);
+
+    platform::TaskHandle mCountAni;  // the count-up runs on the shared runner
+};

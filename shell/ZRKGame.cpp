@@ -1,0 +1,79 @@
+#include "shell/ZRKGame.h"
+
+#include "platform/Engine.h"
+#include "platform/Singleton.h"
+#include "shell/ZRKDateModel.h"
+#include "shell/ZRKEvent.h"
+#include "shell/ZRKGameTimeModel.h"
+#include "shell/ZRKInit.h"
+#include "shell/ZRKPath.h"
+#include "shell/ZRKTimer.h"
+#include "storage/ZRKSqliteData.h"
+#include "ui/ZRKScreenList.h"
+#include "ui/ZRKUIManager.h"
+
+ZRKGame* ZRKGame::Work(platform::Node* attachTo) {
+    ZRKTools::Assert(mInst == nullptr, "ZRKGame already initialize!!");
+    return ZRKAddComponent<ZRKGame>(attachTo);
+}
+
+void ZRKGame::Awake() {
+    mInst = this;
+    platform::SingletonRegistry::Register([] { mInst = nullptr; });
+    ZRKTools::Assert(ZRKScreenList::AllRegistered(), "a screen of the game did not register");
+    mPreloadModules = {&ZRKInit::Inst(), &ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(),
+                       &ZRKDateModel::Inst()};
+    mModules = {&ZRKGameTimeModel::Inst()};
+    auto& engine = platform::Engine::Get();
+    mFrameCallback = engine.AddFrameCallback([this] { OnFrame(); });
+    engine.onFocus.push_back([this](bool f) { OnFocus(f); });
+    engine.onPause.push_back([this](bool p) { OnPause(p); });
+    engine.onQuit.push_back([this] { OnQuit(); });
+    StartTask(CoStartUp());
+}
+
+void ZRKGame::OnDestroy() {
+    if (platform::Engine::Exists()) platform::Engine::Get().RemoveFrameCallback(mFrameCallback);
+    if (mInst == this) mInst = nullptr;
+}
+
+platform::Task ZRKGame::CoStartUp() {
+    for (ZRKIModule* m : mPreloadModules) co_await m->OnInit();
+    ZRKUIManager& ui = ZRKUIManager::Inst();
+    ui.OpenUI("MainView");
+    std::vector<std::string> preload = ui.GetPreloadUI();
+    for (ZRKIModule* m : mModules) co_await m->OnInit();
+    for (const std::string& name : preload) {
+        // Screens whose class is not in this build are not preloaded.
+        if (ZRKUIManager::ClassExists("ZRKUI" + name)) co_await ui.CoPreloadUI(name);
+    }
+    StartGame();
+}
+
+void ZRKGame::StartGame() {
+    mStarted = true;
+    ZRKTools::Log("StartGame");
+    ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
+}
+
+void ZRKGame::HandleHomeRecover() {}
+
+void ZRKGame::OnFrame() {
+    for (ZRKIModule* m : mPreloadModules) m->OnActivate();
+    for (ZRKIModule* m : mModules) m->OnActivate();
+}
+
+void ZRKGame::OnFocus(bool focus) {
+    if (focus) {
+        if (ZRKEvent::GetFocusEvent().HasListeners()) ZRKEvent::GetFocusEvent().Invoke();
+        ZRKDateModel::Inst().checkDateCheck();
+    } else {
+        if (ZRKEvent::LoseFocusEvent().HasListeners()) ZRKEvent::LoseFocusEvent().Invoke();
+    }
+}
+
+void ZRKGame::OnPause(bool) {}
+
+void ZRKGame::OnQuit() {
+    if (ZRKSqliteData* db = ZRKSqliteData::shared()) db->closeAllDB();
+}

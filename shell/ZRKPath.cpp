@@ -1,0 +1,24 @@
+#include "shell/ZRKPath.h"
+
+#include "platform/Engine.h"
+#include "storage/ZRKDefSyncData.h"
+
+// Computed at creation as well, so readers that run before start-up (tools, tests) see them.
+ZRKPath::ZRKPath() { ComputePaths(); }
+
+platform::Task ZRKPath::OnInit() {
+    ComputePaths();
+    co_return;
+}
+
+void ZRKPath::ComputePaths() {
+    mSettingName = "Settings";
+    std::string folder = platform::Engine::Get().SettingsPath();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    mSettingPath = folder;
+    mSettingPath_NoPrefix = folder;
+}
+
+std::string ZRKPath::ReadCfgName() { return ZRKDefSyncData::shared().getStrDataByKey(CFG_NAME_KEY); }
+
+void ZRKPath::SaveCfgName(const std::string& name) { ZRKDefSyncData::shared().setStrDataByKey(CFG_NAME_KEY, name); }

@@ -1,0 +1,42 @@
+#include "storage/ZRKPlayerData.h"
+
+#include "shell/ZRKEvent.h"
+#include "shell/ZRKTools.h"
+#include "storage/ZRKDefSyncData.h"
+
+platform::Task ZRKPlayerData::OnInit() {
+    mDiamond = ReadDiamond();
+    co_return;
+}
+
+int ZRKPlayerData::ReadDiamond() {
+    auto& store = ZRKDefSyncData::shared();
+    if (store.hasDataKey(DIAMOND_DB_KEY)) return store.getIntDataByKey(DIAMOND_DB_KEY, 0);
+    mDiamond += INIT_DIAMOND;
+    SaveDiamond(mDiamond);
+    return INIT_DIAMOND;
+}
+
+void ZRKPlayerData::SaveDiamond(int diamond) { ZRKDefSyncData::shared().setIntDataByKey(DIAMOND_DB_KEY, diamond); }
+
+void ZRKPlayerData::IncDiamond(int num, bool sendMsg) {
+    if (num == 0) return;
+    int preNum = mDiamond;
+    mDiamond += num;
+    SaveDiamond(mDiamond);
+    if (sendMsg) ZRKEvent::DiamondChangeEvent()(preNum, mDiamond);
+}
+
+bool ZRKPlayerData::DecDiamond(int num, bool sendMsg) {
+    // A negative debit would be a hidden credit; no caller means one.
+    if (num < 0) {
+        ZRKTools::LogError("DecDiamond refused a negative amount: {0}", num);
+        return false;
+    }
+    if (mDiamond < num) return false;
+    int preNum = mDiamond;
+    mDiamond -= num;
+    SaveDiamond(mDiamond);
+    if (sendMsg) ZRKEvent::DiamondChangeEvent()(preNum, mDiamond);
+    return true;
+}

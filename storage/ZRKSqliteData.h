@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+
+#include "storage/ZRKSqlite.h"
+#include "storage/ZRKSqliteKeyValue.h"
+
+enum class UseDB { eDB_None = 0, eDB_Main = 1, eDB_BK = 2 };
+
+// The player's pairs in the main file, mirrored to the backup file. At start a damaged or
+// missing file is replaced by a copy of the other one.
+class ZRKSqliteData : public ZRKSqliteKeyValue {
+public:
+    static constexpr const char* MAIN_DB_FILE = "/vault.db";
+    static constexpr const char* BACKUP_DB_FILE = "/vault.bk.db";
+
+    // Starts on first use; nullptr while neither file can be used (the next call retries).
+    static ZRKSqliteData* shared();
+
+    bool initSqliteData();
+    bool initDB();
+    // The serving database, its backup linked to the other one; nullptr before a start.
+    ZRKSqlite* getSqlite();
+    UseDB useDbIdx() const { return mUseDbIdx; }
+    bool clearAllData() { return deleteAllData(); }
+    void closeAllDB();
+
+private:
+    ZRKSqliteData() = default;
+    static std::unique_ptr<ZRKSqliteData>& sZRKSqliteData();
+
+    ZRKSqlite m_db;
+    ZRKSqlite m_db2;
+    UseDB mUseDbIdx = UseDB::eDB_None;
+};

@@ -1,0 +1,18 @@
+#include "storage/ZRKSyncDB.h"
+
+#include "storage/ZRKSqliteData.h"
+
+bool ZRKSyncDB::readCfg(std::map<std::string, std::string>& cfgList) {
+    ZRKSqliteData* data = ZRKSqliteData::shared();
+    return data && data->fetchAllKey(cfgList);
+}
+
+bool ZRKSyncDB::saveCfg(const std::string& key, const std::string& value) {
+    ZRKSqliteData* data = ZRKSqliteData::shared();
+    return data && data->setValueByKey(key, value);
+}
+
+bool ZRKSyncDB::clearAllData() {
+    ZRKSqliteData* data = ZRKSqliteData::shared();
+    return data && data->clearAllData();
+}

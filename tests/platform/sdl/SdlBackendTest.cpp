@@ -1,0 +1,116 @@
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/sdl/SdlApp.h"
+#include "platform/sdl/SdlBackend.h"
+#include "tests/platform/sdl/SceneShot.h"
+
+using platform::KeyEvent;
+using platform::SdlBackend;
+
+class SdlBackendTest : public SceneShot {
+protected:
+    void SetUp() override {
+        SceneShot::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);  // no desktop needed
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        auto backend = SdlBackend::Create({"test", 384, 682, false});
+        ASSERT_NE(backend, nullptr);
+        mBackend = backend.get();
+        platform::Engine::Get().SetBackend(std::move(backend));
+        platform::Engine::Get().Input().onKey.push_back([this](const KeyEvent& k) { mKeys.push_back(k); });
+    }
+    SDL_Event Window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+    SDL_Event Key(SDL_Keycode key, bool down = true) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.keysym.sym = key;
+        return e;
+    }
+
+    SdlBackend* mBackend = nullptr;
+    std::vector<KeyEvent> mKeys;
+};
+
+TEST_F(SdlBackendTest, WindowEventsDriveFocusPauseAndClose) {
+    auto& engine = platform::Engine::Get();
+    EXPECT_FALSE(mBackend->Headless());
+    EXPECT_TRUE(mBackend->Handle(engine, Window(SDL_WINDOWEVENT_FOCUS_LOST)));
+    EXPECT_FALSE(engine.HasFocus());
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_TRUE(engine.HasFocus());
+
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_TRUE(engine.GetClock().Suspended());
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_FALSE(engine.GetClock().Suspended());
+
+    EXPECT_TRUE(mBackend->PollEvents(engine));
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(mBackend->PollEvents(engine));
+}
+
+TEST_F(SdlBackendTest, BackAndScreenshotKeysReachTheKeyHandlers) {
+    auto& engine = platform::Engine::Get();
+    for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_F12, SDLK_a}) mBackend->Handle(engine, Key(k));
+    mBackend->Handle(engine, Key(SDLK_ESCAPE, false));
+    Frames(1);
+    ASSERT_EQ(mKeys.size(), 4u);
+    EXPECT_EQ(mKeys[0].key, KeyEvent::Key::Back);
+    EXPECT_EQ(mKeys[1].key, KeyEvent::Key::Back);
+    EXPECT_EQ(mKeys[2].key, KeyEvent::Key::Screenshot);
+    EXPECT_EQ(mKeys[3].key, KeyEvent::Key::Back);
+    EXPECT_FALSE(mKeys[3].down);
+}
+
+TEST_F(SdlBackendTest, ScreenshotIsInDesignResolutionWhateverTheWindow) {
+    WriteSvg("red", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="red"/></svg>)");
+    AddSprite("red", 0, 0, 100, 100);
+    Frames(2);  // draws into the small window
+    ASSERT_TRUE(Shoot());
+    EXPECT_EQ(mShot->w, 768);
+    EXPECT_EQ(mShot->h, 1364);
+    EXPECT_TRUE(SameColor(At(0, 0), SDL_Color{255, 0, 0, 255}));
+    EXPECT_EQ(mBackend->ScreenSize(), (platform::Vec2{768, 1364}));
+}
+
+TEST_F(SdlBackendTest, F12InTheLoopSavesAScreenshot) {
+    SDL_Event f12 = Key(SDLK_F12);
+    f12.key.windowID = SDL_GetWindowID(mBackend->Window());
+    SDL_PushEvent(&f12);
+    auto folder = mDataDir / "caps";
+    platform::SdlApp::Options options;
+    options.maxFrames = 3;
+    options.screenshotFolder = folder.string();
+    platform::FrameTimes times = platform::SdlApp::Run(platform::Engine::Get(), options);
+    EXPECT_EQ(times.Count(), 3u);
+    ASSERT_TRUE(std::filesystem::exists(folder));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_TRUE(mLog.Contains("Screenshot saved"));
+}
+
+TEST_F(SdlBackendTest, OpensOnlyWebAndMailLinks) {
+    EXPECT_FALSE(mBackend->OpenUrl("file:///etc/passwd"));
+    EXPECT_FALSE(mBackend->OpenUrl("javascript:alert(1)"));
+    EXPECT_TRUE(mLog.Contains("URL refused: file:///etc/passwd"));
+}
+
+TEST(SdlBackendSizeTest, DefaultWindowIsHalfTheDesktopHeightWide) {
+    int w = 0, h = 0;
+    SdlBackend::DefaultWindowSize(1080, w, h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 959);
+    SdlBackend::DefaultWindowSize(2160, w, h);
+    EXPECT_EQ(w, 1080);
+    EXPECT_EQ(h, 1918);
+}

@@ -1,0 +1,24 @@
+#include "shell/ZRKPath.h"
+
+#include "platform/Engine.h"
+#include "tests/support/EngineFixture.h"
+
+class ZRKPathTest : public EngineFixture {};
+
+TEST_F(ZRKPathTest, SettingFolderEndsWithOneSlash) {
+    for (std::string folder : {std::string("/opt/game/Settings"), std::string("/opt/game/Settings/")}) {
+        platform::Engine::Get().SetSettingsPath(folder);
+        auto& path = ZRKPath::Inst();
+        path.OnInit().Step();
+        EXPECT_EQ(path.mSettingPath, "/opt/game/Settings/");
+        EXPECT_EQ(path.mSettingPath_NoPrefix, "/opt/game/Settings/");
+        EXPECT_EQ(path.mSettingName, "Settings");
+    }
+    EXPECT_EQ(ZRKPath::GetUIPath() + "Level", "UI/Level");
+}
+
+TEST_F(ZRKPathTest, ConfigNameIsStored) {
+    EXPECT_EQ(ZRKPath::ReadCfgName(), "");
+    ZRKPath::SaveCfgName("Spring");
+    EXPECT_EQ(ZRKPath::ReadCfgName(), "Spring");
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/LevelGenParam.h"
+
+// A headless editor scene with a board, and a generation clock that advances one second per
+// reading so the generator's time budget runs out in tests too.
+class ToolsFixture : public EngineFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A board of whole columns: `rows` cells in each of `cols` columns of a frame that size.
+    void MakeBoard(int rows, int cols);
+    // A board from frame cells "row_col".
+    void MakeBoard(int maxRow, int maxCol, const std::vector<std::pair<int, int>>& cells);
+    static LevelGenParam TypicalParam(int maxRound);
+
+    platform::Node* mPanel = nullptr;
+    float mFakeTime = 0;
+};

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/ui/Panel.h"
+#include "shell/ZRKTaskHelper.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/GameFixture.h"
+#include "ui/ZRKUI.h"
+#include "ui/ZRKUIManager.h"
+
+namespace {
+
+std::vector<std::string> gCalls;
+
+// Screens made for these tests: templates data/templates/UI/TestA.json and TestB.json.
+class ZRKUITestA : public ZRKUI {
+public:
+    static constexpr const char* kClassName = "ZRKUITestA";
+    void OnInit() override {
+        gCalls.push_back("A.OnInit");
+        ExposeMethod("Ping", [](const platform::Args& a) { gCalls.push_back("A.Ping " + platform::ArgAs<std::string>(a, 0)); });
+        ExposeMethod("Fail", [](const platform::Args&) { throw std::runtime_error("inside"); });
+    }
+    void OnOpen(const platform::Args& a) override { gCalls.push_back("A.OnOpen " + platform::ArgAs<std::string>(a, 0)); }
+    void OnClose() override { gCalls.push_back("A.OnClose"); }
+};
+class ZRKUITestB : public ZRKUI {
+public:
+    static constexpr const char* kClassName = "ZRKUITestB";
+};
+ZRK_REGISTER_UI(ZRKUITestA);
+ZRK_REGISTER_UI(ZRKUITestB);
+
+class ZRKUIManagerTest : public GameFixture {
+protected:
+    void SetUp() override {
+        GameFixture::SetUp();
+        gCalls.clear();
+        BuildSceneOnly();
+        platform::Engine::Get().StartTask(ZRKUIManager::Inst().OnInit());
+    }
+    std::vector<int> Depths(const std::string& name) {
+        std::vector<int> d;
+        for (auto* p : ZRKUIManager::Inst().GetUI(name)->GetNode()->GetComponentsInChildren<platform::Panel>()) d.push_back(p->depth);
+        return d;
+    }
+};
+
+}  // namespace
+
+TEST_F(ZRKUIManagerTest, OpenTwiceWhileLoadingOpensOnceWithTheLastArguments) {
+    auto& ui = ZRKUIManager::Inst();
+    ui.OpenUI("TestA", {std::string("first")});
+    ui.OpenUI("TestA", {std::string("second")});
+    ui.CallUIMethod("TestA", "Ping", {std::string("queued")});
+    EXPECT_EQ(ui.GetUI("TestA"), nullptr);
+    Frames(3);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"A.OnInit", "A.OnOpen second", "A.Ping queued"}));
+    EXPECT_TRUE(ui.IsOpen("TestA"));
+    EXPECT_EQ(ui.GetUI("TestA")->GetNode()->Parent()->Name(), "Center");
+}
+
+TEST_F(ZRKUIManagerTest, LayersStackInOpeningOrderAndPackOnClose) {
+    auto& ui = ZRKUIManager::Inst();
+    ui.OpenUI("TestA");  // panels authored at 0 and 5
+    Frames(3);
+    EXPECT_EQ(Depths("TestA"), (std::vector<int>{1001, 1006}));
+    ui.OpenUI("TestB");  // panel authored at 0
+    Frames(3);
+    EXPECT_EQ(Depths("TestB"), (std::vector<int>{1007}));
+    EXPECT_TRUE(ui.IsTopUI("TestB"));
+
+    ui.CloseUI("TestA");
+    EXPECT_EQ(Depths("TestA"), (std::vector<int>{0, 5}));
+    EXPECT_EQ(Depths("TestB"), (std::vector<int>{1002}));
+    EXPECT_FALSE(ui.IsTopUI("TestA"));
+    ui.OpenUI("TestA");
+    EXPECT_EQ(Depths("TestA"), (std::vector<int>{1003, 1008}));
+    EXPECT_TRUE(ui.IsTopUI("TestA"));
+}
+
+TEST_F(ZRKUIManagerTest, FailedCallsRaiseTheNamedAssertions) {
+    auto& ui = ZRKUIManager::Inst();
+    ui.OpenUI("TestA");
+    Frames(3);
+    try {
+        ui.CallUIMethod("TestA", "Missing");
+        FAIL();
+    } catch (const ZRKAssertError& e) {
+        EXPECT_STREQ(e.what(), "Call method error, class : ZRKUITestA, method : Missing");
+    }
+    EXPECT_THROW(ui.CallUIMethod("TestA", "Fail"), ZRKAssertError);
+    // A screen with a template but no class: the load task ends with the assertion, logged.
+    ui.OpenUI("NoClass");
+    Frames(3);
+    EXPECT_TRUE(mLog.Contains("Call method type error, class : ZRKUINoClass not exist"));
+    EXPECT_FALSE(ui.IsOpen("NoClass"));
+}
+
+TEST_F(ZRKUIManagerTest, CloseFromInsideAndCloseAll) {
+    auto& ui = ZRKUIManager::Inst();
+    ui.OpenUI("TestA");
+    ui.OpenUI("TestB");
+    Frames(3);
+    ui.GetUI("TestA")->Close("");
+    EXPECT_FALSE(ui.IsOpen("TestA"));
+    EXPECT_EQ(gCalls.back(), "A.OnClose");
+    ui.CloseAllUI();
+    EXPECT_FALSE(ui.IsOpen("TestB"));
+    EXPECT_TRUE(ui.OpenScreens().empty());
+}

@@ -1,0 +1,159 @@
+#include "tools/ZRKRoundBatch.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "shell/ZRKTools.h"
+#include "storage/ZRKGameConfig.h"
+#include "tools/ZRKEditorScene.h"
+#include "tools/ZRKHexaRecorder.h"
+#include "tools/ZRKLevelCheck.h"
+#include "tools/ZRKToolRandom.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The exported files read back as the game reads their enciphered copies.
+std::string CheckExported(const std::string& mapFile, const std::string& roundFile) {
+    ZRKGameConfig map, round;
+    if (!map.initWithString(ReadText(mapFile))) return mapFile + " does not read back";
+    if (!round.initWithString(ReadText(roundFile))) return roundFile + " does not read back";
+    int rows = 0, cols = 0;
+    std::vector<ObstacleData> obstacles;
+    auto cells = ZRKLevelModel::ReadMapSetting(map, rows, cols);
+    auto pieces = ZRKLevelModel::ReadRoundSetting(round, roundFile, obstacles);
+    std::string problem = ZRKLevelCheck::CheckSolution(cells, obstacles, pieces);
+    if (problem.empty()) problem = ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0});
+    return problem.empty() ? "" : roundFile + ": " + problem;
+}
+
+}  // namespace
+
+void ZRKRoundBatch::RunTask(platform::Task task) {
+    auto& engine = platform::Engine::Get();
+    platform::TaskHandle handle = engine.StartTask(std::move(task));
+    while (handle.Running()) engine.Step(1.f / 60);
+}
+
+bool ZRKRoundBatch::ReadBoard(const std::string& mapFile, std::vector<platform::Vec3>& cells, std::string& error) {
+    platform::Node scratch("Board");
+    platform::Node* panel = ZRKEditorScene::Create(&scratch);
+    if (!ZRKEditorScene::LoadMap(panel, mapFile, error)) return false;
+    platform::Node* map = panel->Find("MapRoot/Map");
+    cells.clear();
+    for (size_t i = 0; i < map->ChildCount(); ++i)
+        if (map->Child(i)->GetComponent<ZRKHexaRecorder>()->mType == 1) cells.push_back(map->Child(i)->localPosition);
+    return true;
+}
+
+std::vector<std::vector<ZRKRoundBatch::RoundCut>> ZRKRoundBatch::CutBoards(
+    const std::vector<std::vector<platform::Vec3>>& boards, const Options& options) {
+    std::vector<std::vector<RoundCut>> results(boards.size());
+    std::vector<std::string> errors(boards.size());
+    std::atomic<size_t> next{0};
+    std::mutex progressLock;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < boards.size();) {
+            // Board i draws from its own stream, whichever thread cuts it.
+            ZRKToolRandom::Scope stream(options.seed + static_cast<uint32_t>(i) * 7919u);
+            try {
+                ZRKLevelGenerator::CutRounds(boards[i], options.param,
+                                             [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+            if (options.progress) {
+                std::lock_guard lock(progressLock);
+                options.progress("cut board " + std::to_string(i + 1) + "/" + std::to_string(boards.size()) + ": " +
+                                 std::to_string(results[i].size()) + " rounds");
+            }
+        }
+    };
+    const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(boards.size())));
+    std::vector<std::thread> threads;
+    for (int t = 1; t < jobs; ++t) threads.emplace_back(worker);
+    worker();
+    for (auto& t : threads) t.join();
+    for (size_t i = 0; i < errors.size(); ++i)
+        ZRKTools::Assert(errors[i].empty(), "board {0}: {1}", i + 1, errors[i]);
+    return results;
+}
+
+int ZRKRoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCut>& cuts, const Options& options,
+                               std::string& error) {
+    platform::Node* scene = platform::Engine::Get().Scene();
+    platform::Node* holder = scene->AddChild("RoundBatch");
+    struct Cleanup {
+        platform::Node* node;
+        ~Cleanup() { node->Parent()->DestroyChildNow(node); }
+    } cleanup{holder};
+    platform::Node* panel = ZRKEditorScene::Create(holder);
+    const std::string mapFile = folder + "/map.json";
+    if (!ZRKEditorScene::LoadMap(panel, mapFile, error)) return -1;
+    platform::Node* map = panel->Find("MapRoot/Map");
+    std::vector<platform::Node*> cells;
+    for (size_t i = 0; i < map->ChildCount(); ++i)
+        if (map->Child(i)->GetComponent<ZRKHexaRecorder>()->mType == 1) cells.push_back(map->Child(i));
+    for (const RoundCut& cut : cuts) ZRKLevelGenerator::ShowRound(panel->Find("RoundRoot"), cells, cut);
+    ZRKLevelGenerator::LayoutSelectArea(panel, ZRKLevelGenerator::mSelectAreaRow, ZRKLevelGenerator::mSelectAreaCol);
+
+    // Rounds go to a fresh folder that replaces "Round" only once every file is written and checked.
+    const fs::path staging = fs::path(folder) / "Round.part";
+    std::error_code ec;
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
+    if (ec) return error = staging.string() + ": " + ec.message(), -1;
+    platform::Node* layout = panel->Find("Layout");
+    platform::Node* roundRoot = panel->Find("RoundRoot");
+    if (options.screenshots) {
+        RunTask(ZRKLevelGenerator::CoExportRoundWithScreenshot(roundRoot, layout, staging.string(), ""));
+    } else {
+        int number = 0;
+        for (size_t i = 0; i < layout->ChildCount(); ++i)
+            if (layout->Child(i)->Name() != "fail")
+                ZRKLevelGenerator::ExportRoundByName(panel, staging.string(), layout->Child(i)->Name(), ++number, "");
+    }
+    int exported = 0;
+    for (int k = 1; fs::exists(staging / ("round" + std::to_string(k) + ".json")); ++k) {
+        std::string problem = CheckExported(mapFile, (staging / ("round" + std::to_string(k) + ".json")).string());
+        if (!problem.empty()) {
+            fs::remove_all(staging, ec);
+            return error = problem, -1;
+        }
+        ++exported;
+    }
+    fs::remove_all(fs::path(folder) / "Round", ec);
+    fs::rename(staging, fs::path(folder) / "Round", ec);
+    if (ec) return error = folder + "/Round: " + ec.message(), -1;
+    if (options.progress) options.progress(folder + ": " + std::to_string(exported) + " rounds exported");
+    return exported;
+}
+
+bool ZRKRoundBatch::Run(const std::vector<std::string>& folders, const Options& options, std::string& error) {
+    std::vector<std::vector<platform::Vec3>> boards(folders.size());
+    for (size_t i = 0; i < folders.size(); ++i)
+        if (!ReadBoard(folders[i] + "/map.json", boards[i], error)) return false;
+    std::vector<std::vector<RoundCut>> cuts;
+    try {
+        cuts = CutBoards(boards, options);
+    } catch (const std::exception& e) {
+        return error = e.what(), false;
+    }
+    for (size_t i = 0; i < folders.size(); ++i) {
+        if (cuts[i].empty()) return error = folders[i] + ": no round could be cut", false;
+        if (ExportBoard(folders[i], cuts[i], options, error) < 0) return false;
+    }
+    return true;
+}

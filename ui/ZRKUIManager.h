@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Singleton.h"
+#include "platform/Value.h"
+#include "shell/ZRKIModule.h"
+#include "ui/ZRKCameraInput.h"
+#include "ui/ZRKUIDepthAllocator.h"
+#include "ui/ZRKUIState.h"
+
+namespace platform { class Node; }
+class ZRKUI;
+
+// Screens by name: loaded on demand, kept for the run, opened and closed on three depth
+// layers, and callable by method name even before they have loaded.
+class ZRKUIManager : public ZRKIModule, public platform::Singleton<ZRKUIManager> {
+public:
+    using Factory = std::function<ZRKUI*(platform::Node*)>;
+    // Registers the screen class "ZRKUI" + name; see ZRK_REGISTER_UI.
+    static bool RegisterClass(const std::string& className, Factory factory);
+    static bool ClassExists(const std::string& className);
+
+    static inline const char* const ANCHOR_NAMES[9] = {"BottomLeft", "Left",  "TopLeft", "Top",   "TopRight",
+                                                       "Right",      "BottomRight", "Bottom", "Center"};
+
+    platform::Task OnInit() override;
+
+    void OpenUI(const std::string& name, const platform::Args& args = {});
+    ZRKUIState* AsyncLoadUI(const std::string& name, bool openWhenFinish, const platform::Args& args);
+    platform::Task CoPreloadUI(std::string name);
+    void CloseUI(const std::string& name);
+    void DestoryUI(const std::string& name);
+    void CloseAllUI();
+    void CallUIMethod(const std::string& uiName, const std::string& method, const platform::Args& args = {});
+    void RawCallMethod(ZRKUIState* uiState, const std::string& method, const platform::Args& args);
+    ZRKUI* GetUI(const std::string& name) const;
+    ZRKUIState* GetUIState(const std::string& name) const;
+    bool IsOpen(const std::string& name) const;
+    bool IsTopUI(const std::string& name) const;
+    const std::vector<std::string>& GetPreloadUI() const { return mPreloadUI; }
+    void EnableUIInput(bool isEnable);
+
+    // Screens in draw order (bottom first) that are open now.
+    std::vector<ZRKUI*> OpenScreens() const;
+    const ZRKUIDepthAllocator& DepthAllocator() const { return mDepthAllocator; }
+
+    template <typename T> void OpenUI(const platform::Args& args = {}) { OpenUI(NameOf<T>(), args); }
+    template <typename T> void CloseUI() { CloseUI(NameOf<T>()); }
+    template <typename T> bool IsOpen() const { return IsOpen(NameOf<T>()); }
+    template <typename T> bool IsTopUI() const { return IsTopUI(NameOf<T>()); }
+    template <typename T> void CallUIMethod(const std::string& method, const platform::Args& args = {}) {
+        CallUIMethod(NameOf<T>(), method, args);
+    }
+    template <typename T> static std::string NameOf() { return std::string(T::kClassName).substr(5); }
+
+    std::vector<std::string> mPreloadUI = {"Level", "Sign", "SelectChapter", "SelectLevel",
+                                           "Settlement", "LevelReward", "Quest", "DailyQuest"};
+    std::vector<std::string> mDestroyOnClose;
+
+private:
+    friend class platform::Singleton<ZRKUIManager>;
+    ZRKUIManager();
+    platform::Task CoLoadUI(std::string name, ZRKUIState* state);
+    void OnOpenUI(ZRKUIState* state);
+    bool Showing(const ZRKUIState& state) const;
+
+    std::map<std::string, std::unique_ptr<ZRKUIState>> mUIs;
+    std::map<std::string, platform::Node*> mAnchorSides;
+    platform::Node* mCamera = nullptr;
+    std::unique_ptr<ZRKCameraInput> mCameraInput;
+    ZRKUIDepthAllocator mDepthAllocator;
+    std::vector<std::string> mDestroyOnCloseList;
+};
+
+// In a screen's .cpp: ZRK_REGISTER_UI(ZRKUILevel) makes the screen "Level" loadable by name.
+// The class declares `static constexpr const char* kClassName = "ZRKUILevel";`. The game's
+// screen list (ui/ZRKScreenList.cpp) names each screen with ZRK_LINK_UI so it is linked in.
+#define ZRK_REGISTER_UI(Class)                                                            \
+    extern const bool ZRKRegistered_##Class;                                              \
+    const bool ZRKRegistered_##Class = ZRKUIManager::RegisterClass(                       \
+        #Class, [](platform::Node* n) -> ZRKUI* { return n->AddComponent<Class>(); })
+#define ZRK_LINK_UI(Class) extern const bool ZRKRegistered_##Class;
