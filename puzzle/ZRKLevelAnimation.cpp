@@ -106,7 +106,7 @@ platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::
     platform::Node* holder = ani->GetNode()->Parent() ? ani->GetNode()->Parent()->Parent() : nullptr;
     if (platform::Node* particle = holder ? holder->Find("Particle") : nullptr) {
         particle->SetActive(true);
-        if (auto* pa = particle->GetComponent<platform::Animator>()) pa->SetAnimation(mDefaultTrack, "Particle", false);
+        if (auto* pa = particle->GetComponent<platform::Animator>()) pa->SetAnimation(mDefaultTrack, "flash", false);
     }
     ++*finished;
 }

@@ -1,7 +1,6 @@
 #include "puzzle/ZRKRenderQueueModifier.h"
 
 #include "platform/Node.h"
-#include "platform/Resources.h"
 #include "platform/ui/Widget.h"
 
 void ZRKRenderQueueModifier::Add2Panel(platform::Panel* panel, platform::Widget* target, bool isCanvasRender) {
@@ -21,11 +20,4 @@ void ZRKRenderQueueModifier::ModifyRenderQueue(int renderQueue) {
 
 void ZRKRenderQueueModifier::Update(float) {
     if (mPanel && mTarget && mTarget->depth != mAppliedQueue) ModifyRenderQueue(mTarget->depth);
-}
-
-void ZRKRenderQueueModifier::RegisterTemplateType() {
-    platform::Resources::RegisterComponent(
-        "ZRKRenderQueueModifier", [](platform::Node* n, const platform::Resources::Json&) {
-            n->AddComponent<ZRKRenderQueueModifier>();
-        });
 }

@@ -17,8 +17,6 @@ public:
     platform::Widget* mTarget = nullptr;
     bool mIsCanvasRender = false;
 
-    static void RegisterTemplateType();
-
 private:
     int mAppliedQueue = -1;
 };

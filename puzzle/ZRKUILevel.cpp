@@ -28,12 +28,6 @@
 
 namespace {
 
-const bool sRegistered = [] {
-    ZRKRenderQueueModifier::RegisterTemplateType();
-    return ZRKUIManager::RegisterClass("ZRKUILevel",
-                                       [](platform::Node* n) -> ZRKUI* { return n->AddComponent<ZRKUILevel>(); });
-}();
-
 constexpr const char* HEXAGON_TEMPLATE = "HexagonTemplate";
 constexpr const char* OBSTACLE_TEMPLATE = "ObstacleHexaTemplate";
 constexpr const char* CROP_TEMPLATE_FOLDER = "Crop/";
@@ -75,6 +69,8 @@ void OpenScreen(const std::string& name, const platform::Args& args = {}) {
 }
 
 }  // namespace
+
+ZRK_REGISTER_UI(ZRKUILevel);
 
 // ---------------------------------------------------------------- creation and opening
 

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -14,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* CHECK_TABLE = "__ZRKCheckTable__";
+constexpr size_t MAX_CACHED_STATEMENTS = 64;
 
 // WAL makes a commit one sequential append instead of a rewrite of the file plus a journal;
 // FULL syncs that append at every commit, so a committed write survives a power cut.
@@ -83,13 +85,23 @@ bool ZRKSqlite::execPlain(const char* sql, std::string& error) {
 }
 
 sqlite3_stmt* ZRKSqlite::prepare(const std::string& sql, const Params& params, std::string& error) {
+    // Statements are kept prepared by their text; texts are fixed, so the cache stays small
+    // unless a caller builds values into the SQL, which the bound keeps in check.
+    if (mStatements.size() >= MAX_CACHED_STATEMENTS && !mStatements.count(sql)) finalizeStatements();
     sqlite3_stmt*& stmt = mStatements[sql];
-    if (!stmt && sqlite3_prepare_v2(mDbConnection, sql.c_str(), static_cast<int>(sql.size()) + 1,
-                                    &stmt, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(mDbConnection);
-        sqlite3_finalize(stmt);
-        mStatements.erase(sql);
-        return nullptr;
+    if (!stmt) {
+        const char* tail = nullptr;
+        if (sqlite3_prepare_v2(mDbConnection, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, &tail) !=
+            SQLITE_OK) {
+            error = sqlite3_errmsg(mDbConnection);
+        } else if (!stmt || tail[std::strspn(tail, " \t\r\n;")] != '\0') {
+            error = "expected exactly one statement";
+        }
+        if (!error.empty()) {
+            sqlite3_finalize(stmt);
+            mStatements.erase(sql);
+            return nullptr;
+        }
     }
     for (size_t i = 0; i < params.size(); ++i) {
         if (sqlite3_bind_text(stmt, static_cast<int>(i) + 1, params[i].data(),

@@ -14,6 +14,7 @@
 #include "tools/ZRKEditorScene.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelCheck.h"
+#include "tools/ZRKRoundDecorator.h"
 #include "tools/ZRKToolRandom.h"
 
 namespace fs = std::filesystem;
@@ -92,7 +93,7 @@ std::vector<std::vector<ZRKRoundBatch::RoundCut>> ZRKRoundBatch::CutBoards(
 }
 
 int ZRKRoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCut>& cuts, const Options& options,
-                               std::string& error) {
+                               size_t boardIndex, std::string& error) {
     platform::Node* scene = platform::Engine::Get().Scene();
     platform::Node* holder = scene->AddChild("RoundBatch");
     struct Cleanup {
@@ -106,8 +107,37 @@ int ZRKRoundBatch::ExportBoard(const std::string& folder, const std::vector<Roun
     std::vector<platform::Node*> cells;
     for (size_t i = 0; i < map->ChildCount(); ++i)
         if (map->Child(i)->GetComponent<ZRKHexaRecorder>()->mType == 1) cells.push_back(map->Child(i));
-    for (const RoundCut& cut : cuts) ZRKLevelGenerator::ShowRound(panel->Find("RoundRoot"), cells, cut);
+    ZRKToolRandom::Scope stream(options.seed ^ (0x9E3779B9u + static_cast<uint32_t>(boardIndex) * 7919u));
+    for (const RoundCut& cut : cuts) {
+        platform::Node* round = ZRKLevelGenerator::ShowRound(panel->Find("RoundRoot"), cells, cut);
+        for (int i = 0; i < options.fill2; ++i) ZRKRoundDecorator::AddObstacle(round, 3);
+        for (int i = 0; i < options.holes; ++i) ZRKRoundDecorator::AddObstacle(round, 4);
+    }
     ZRKLevelGenerator::LayoutSelectArea(panel, ZRKLevelGenerator::mSelectAreaRow, ZRKLevelGenerator::mSelectAreaCol);
+    platform::Node* slotRoot = panel->Find("SelectArea/Slot");
+    for (size_t i = 0; i < panel->Find("Layout")->ChildCount(); ++i) {
+        platform::Node* tray = panel->Find("Layout")->Child(i);
+        if (tray->Name() == "fail") continue;
+        for (int k = 0; k < options.interference; ++k)
+            if (!ZRKRoundDecorator::AddInterference(tray, slotRoot))
+                ZRKTools::LogWarning("{0}: no tray room for an interference piece in {1}", folder, tray->Name());
+    }
+
+    // Only the wanted number of laid-out rounds leaves the tool; the spares go. "Layout" is a
+    // copy of "RoundRoot", so the two sides stay index by index in step.
+    platform::Node* laid = panel->Find("Layout");
+    platform::Node* boardRounds = panel->Find("RoundRoot");
+    int kept = 0;
+    for (size_t i = 0; i < laid->ChildCount();) {
+        if (laid->Child(i)->Name() != "fail" && (options.rounds == 0 || kept < options.rounds)) {
+            ++kept, ++i;
+            continue;
+        }
+        boardRounds->DestroyChildNow(boardRounds->Child(i));
+        laid->DestroyChildNow(laid->Child(i));
+    }
+    if (options.rounds > 0 && kept < options.rounds)
+        ZRKTools::LogWarning("{0}: only {1} of {2} rounds fit the tray", folder, kept, options.rounds);
 
     // Rounds go to a fresh folder that replaces "Round" only once every file is written and checked.
     const fs::path staging = fs::path(folder) / "Round.part";
@@ -153,7 +183,7 @@ bool ZRKRoundBatch::Run(const std::vector<std::string>& folders, const Options& 
     }
     for (size_t i = 0; i < folders.size(); ++i) {
         if (cuts[i].empty()) return error = folders[i] + ": no round could be cut", false;
-        if (ExportBoard(folders[i], cuts[i], options, error) < 0) return false;
+        if (ExportBoard(folders[i], cuts[i], options, i, error) < 0) return false;
     }
     return true;
 }

@@ -15,10 +15,14 @@ public:
     using RoundCut = ZRKLevelGenerator::RoundCut;
 
     struct Options {
+        // param.MaxRound rounds are cut per board; the first `rounds` that fit the tray are
+        // exported (0: all of them).
         LevelGenParam param;
+        int rounds = 0;
         uint32_t seed = 0;
         int jobs = 1;
         bool screenshots = true;
+        int fill2 = 0, holes = 0, interference = 0;  // finishing of every round
         std::function<void(const std::string&)> progress;  // one line per finished step
     };
 
@@ -27,8 +31,9 @@ public:
     static std::vector<std::vector<RoundCut>> CutBoards(const std::vector<std::vector<platform::Vec3>>& boards,
                                                         const Options& options);
     // Exports one board's cuts to folder/Round (replacing it whole); the number of rounds written.
+    // boardIndex picks the board's own random stream for the finishing.
     static int ExportBoard(const std::string& folder, const std::vector<RoundCut>& cuts, const Options& options,
-                           std::string& error);
+                           size_t boardIndex, std::string& error);
     // Every board folder: cut, export; false at the first failure, with `error` naming it.
     static bool Run(const std::vector<std::string>& folders, const Options& options, std::string& error);
     // Runs the engine's frames until the task has finished.

@@ -43,7 +43,6 @@ FrameTimes SdlApp::Run(Engine& engine, const Options& options) {
         dt = static_cast<float>(elapsed);
         if (options.maxFrames > 0 && static_cast<int>(times.Count()) >= options.maxFrames) break;
     }
-    Log::Write(LogLevel::Info, "Frame times: " + times.Report());
     return times;
 }
 

@@ -24,9 +24,14 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     int w = options.width, h = options.height;
     if (w <= 0 || h <= 0) {
-        SDL_Rect desktop{0, 0, 1920, 1080};
-        SDL_GetDisplayUsableBounds(0, &desktop);
-        DefaultWindowSize(desktop.h, w, h);
+        SDL_Rect display{0, 0, 1920, 1080}, usable{0, 0, 1920, 1080};
+        SDL_GetDisplayBounds(0, &display);
+        SDL_GetDisplayUsableBounds(0, &usable);
+        DefaultWindowSize(display.h, w, h);
+        if (h > usable.h) {  // a panel or taskbar leaves less room
+            h = usable.h;
+            w = static_cast<int>(std::lround(h * DESIGN_WIDTH / DESIGN_HEIGHT));
+        }
     }
     b->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -19,9 +19,6 @@ public:
 
     // Clears and draws one frame; the caller presents.
     void Draw(Node* scene, const std::string& dataPath);
-    const Viewport& View() const { return mView; }
-    SpriteCache& Sprites() { return mSprites; }
-    TextCache& Texts() { return mTexts; }
 
     static constexpr SDL_Color BACKGROUND{168, 207, 130, 255};
     static constexpr SDL_Color BARS{24, 30, 24, 255};

@@ -20,7 +20,6 @@ public:
     // The sprite for about width × height pixels; nullptr when it is missing or unreadable
     // (logged once per name).
     SDL_Texture* Get(const std::string& name, float width, float height);
-    size_t Size() const { return mTextures.Size(); }
 
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);

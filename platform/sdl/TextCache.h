@@ -26,7 +26,6 @@ public:
     // `outlinePixels` > 0 renders the outline pass instead of the fill.
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
                      int outlinePixels = 0);
-    size_t Size() const { return mTextures.Size(); }
 
 private:
     TTF_Font* Font(int pixelSize, bool bold);

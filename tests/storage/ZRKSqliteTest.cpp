@@ -41,6 +41,11 @@ TEST_F(ZRKSqliteTest, WritesAreMirroredAndValuesStayParameters) {
     EXPECT_EQ(Count(mMain, hostile), 1);
     EXPECT_EQ(Count(mBackup, hostile), 1);
     EXPECT_TRUE(mMain.isTableExist("t"));
+    // Text with a second statement is refused as a whole, not run in part.
+    EXPECT_FALSE(mMain.sqlExecute("insert into t values('y'); drop table t"));
+    EXPECT_TRUE(mLog.Contains("expected exactly one statement"));
+    EXPECT_TRUE(mMain.isTableExist("t"));
+    EXPECT_EQ(Count(mMain), 1);
 }
 
 TEST_F(ZRKSqliteTest, AFailureOnTheMainIsNotRepeatedOnTheBackup) {

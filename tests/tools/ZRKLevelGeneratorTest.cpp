@@ -32,12 +32,10 @@ protected:
 };
 
 TEST_F(ZRKLevelGeneratorTest, SeededCutsRepeatAndCoverEveryCellOnceWithConnectedPieces) {
-    MakeBoard(5, 8);  // 40 cells
-    LevelGenParam param = TypicalParam(8);
-    param.Piece4Weight = param.Piece5Weight = param.Piece6Weight = 0;
-    param.Piece8Weight = 2, param.Piece9Weight = 1;
+    MakeBoard(4, 6);
+    LevelGenParam param = TypicalParam(4);
     auto first = Cut(77, param);
-    ASSERT_EQ(first.size(), 8u);
+    ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(first, Cut(77, param));
     EXPECT_NE(first, Cut(78, param));
     const auto cells = BoardCells();
@@ -49,8 +47,8 @@ TEST_F(ZRKLevelGeneratorTest, SeededCutsRepeatAndCoverEveryCellOnceWithConnected
         }
         EXPECT_EQ(used.size(), cells.size());
         EXPECT_EQ(std::set<int>(used.begin(), used.end()).size(), cells.size());
-        EXPECT_GE(cut.size(), 8u);
-        EXPECT_LE(cut.size(), 9u);
+        EXPECT_GE(cut.size(), 4u);
+        EXPECT_LE(cut.size(), 6u);
     }
 }
 

@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Singleton.h"
+#include "shell/ZRKGame.h"
+#include "shell/ZRKMain.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+// In-process: a new install's start-up, from the scene's entry to StartGame, headless.
+static void BM_StartUpToStartGame(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    fs::path dir = fs::temp_directory_path() / ("cropfit-bench-start-" + std::to_string(getpid()));
+    for (auto _ : state) {
+        state.PauseTiming();
+        platform::SingletonRegistry::ResetAll();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        auto& engine = platform::Engine::Get();
+        engine.GetClock().SetManual(true);
+        engine.SetPersistentDataPath(dir.string());
+        engine.SetSettingsPath(BinDir() + "/Settings");
+        engine.SetDataPath(BinDir() + "/data");
+        ZRKMain::RegisterTemplateType();
+        state.ResumeTiming();
+        engine.GetResources().Instantiate("Scene", engine.Scene());
+        int frames = 0;
+        while (!(ZRKGame::Inst() && ZRKGame::Inst()->Started()) && frames < 600) {
+            engine.Step(1.f / 60);
+            ++frames;
+        }
+        state.counters["frames"] = frames;
+    }
+    platform::SingletonRegistry::ResetAll();
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_StartUpToStartGame)->Unit(benchmark::kMillisecond);
+
+// The real program: process start to exit after start-up (30 frames), with its peak memory.
+static void BM_ProcessStartHeadless(benchmark::State& state) {
+    fs::path dir = fs::temp_directory_path() / ("cropfit-bench-proc-" + std::to_string(getpid()));
+    long peakKb = 0;
+    for (auto _ : state) {
+        fs::remove_all(dir);
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::string exe = BinDir() + "/cropfit";
+            std::freopen("/dev/null", "w", stderr);
+            execl(exe.c_str(), exe.c_str(), "--headless", "--frames", "30", "--data-dir", dir.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        peakKb = std::max(peakKb, usage.ru_maxrss);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("cropfit failed");
+    }
+    state.counters["peak_rss_MB"] = peakKb / 1024.0;
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_ProcessStartHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
