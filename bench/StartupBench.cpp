@@ -17,14 +17,16 @@
 
 namespace fs = std::filesystem;
 
-// In-process: a new install's start-up, from the scene's entry to StartGame, headless.
+// In-process start-up, from the scene's entry to StartGame, headless. Arg 0: a new install
+// (both databases created); arg 1: a returning player (the files exist).
 static void BM_StartUpToStartGame(benchmark::State& state) {
+    const bool returning = state.range(0) == 1;
     platform::Log::SetQuiet(true);
     fs::path dir = fs::temp_directory_path() / ("cropfit-bench-start-" + std::to_string(getpid()));
     for (auto _ : state) {
         state.PauseTiming();
         platform::SingletonRegistry::ResetAll();
-        fs::remove_all(dir);
+        if (!returning) fs::remove_all(dir);
         fs::create_directories(dir);
         auto& engine = platform::Engine::Get();
         engine.GetClock().SetManual(true);
@@ -44,14 +46,16 @@ static void BM_StartUpToStartGame(benchmark::State& state) {
     platform::SingletonRegistry::ResetAll();
     fs::remove_all(dir);
 }
-BENCHMARK(BM_StartUpToStartGame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpToStartGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The real program: process start to exit after start-up (30 frames), with its peak memory.
+// Arg 0: a new install each time; arg 1: a returning player.
 static void BM_ProcessStartHeadless(benchmark::State& state) {
     fs::path dir = fs::temp_directory_path() / ("cropfit-bench-proc-" + std::to_string(getpid()));
+    fs::remove_all(dir);
     long peakKb = 0;
     for (auto _ : state) {
-        fs::remove_all(dir);
+        if (state.range(0) == 0) fs::remove_all(dir);
         pid_t pid = fork();
         if (pid == 0) {
             std::string exe = BinDir() + "/cropfit";
@@ -68,4 +72,4 @@ static void BM_ProcessStartHeadless(benchmark::State& state) {
     state.counters["peak_rss_MB"] = peakKb / 1024.0;
     fs::remove_all(dir);
 }
-BENCHMARK(BM_ProcessStartHeadless)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProcessStartHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

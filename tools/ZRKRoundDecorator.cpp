@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Node.h"
@@ -20,6 +21,7 @@ using platform::Node;
 using platform::Vec3;
 
 constexpr float ADJACENT_LIMIT = 84.406395f;
+constexpr float STEP = 81.406395f;  // neighbour distance
 
 Vec3 InRound(Node* round, Node* cell) {
     platform::Vec2 p = round->WorldToLocal(cell->WorldPosition().XY());
@@ -134,25 +136,40 @@ bool ZRKRoundDecorator::AddInterference(Node* trayRound, Node* slotRoot) {
         }
     }
     const auto slots = ZRKLevelGenerator::SlotPositions(slotRoot);
+    // Cells of the laid-out pieces, in slot units; a centred round may sit half a row off the
+    // slots, so a slot counts as used when a cell lies anywhere near it.
+    std::vector<Vec3> taken;
+    for (Node* other : normal)
+        for (size_t i = 0; i < other->ChildCount(); ++i) {
+            platform::Vec2 p = slotRoot->WorldToLocal(other->Child(i)->WorldPosition().XY());
+            taken.push_back({p.x, p.y, 0});
+        }
+    auto near = [&](Vec3 a, float limit) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](const Vec3& t) { return std::hypot(t.x - a.x, t.y - a.y) < limit; });
+    };
     std::vector<int> used;
-    for (size_t s = 0; s < slots.size(); ++s) {
-        // Slots under the pieces already laid out count as used.
-        for (Node* other : normal)
-            for (size_t i = 0; i < other->ChildCount(); ++i) {
-                platform::Vec2 p = slotRoot->WorldToLocal(other->Child(i)->WorldPosition().XY());
-                if (std::abs(p.x - slots[s].x) <= 1 && std::abs(p.y - slots[s].y) <= 1) used.push_back(static_cast<int>(s));
-            }
-    }
     std::vector<Vec3> empty;
-    for (size_t s = 0; s < slots.size(); ++s)
-        if (std::find(used.begin(), used.end(), static_cast<int>(s)) == used.end()) empty.push_back(slots[s]);
+    for (size_t s = 0; s < slots.size(); ++s) {
+        if (near(slots[s], 0.75f * STEP)) used.push_back(static_cast<int>(s));
+        else empty.push_back(slots[s]);
+    }
     const LayoutPieceInfo info = ZRKLevelGenerator::MeasurePiece(piece, static_cast<int>(trayRound->ChildCount() - 1));
+    const Vec3 home = piece->localPosition;
     for (const Vec3& c : ZRKLevelGenerator::GetAvailabelEmptySlot(empty)) {
         for (size_t s = 0; s < slots.size(); ++s) {
             if (slots[s].x != c.x || slots[s].y != c.y) continue;
             int col = static_cast<int>(s) / ZRKLevelGenerator::mSelectAreaRow;
             int row = static_cast<int>(s) % ZRKLevelGenerator::mSelectAreaRow;
-            if (ZRKLevelGenerator::PlacePiece2SelectArea(slotRoot, info, col, row, slots, used)) return true;
+            std::vector<int> attempt = used;
+            if (!ZRKLevelGenerator::PlacePiece2SelectArea(slotRoot, info, col, row, slots, attempt)) continue;
+            bool apart = true;
+            for (size_t i = 0; i < piece->ChildCount() && apart; ++i) {
+                platform::Vec2 p = slotRoot->WorldToLocal(piece->Child(i)->WorldPosition().XY());
+                apart = !near({p.x, p.y, 0}, 1.05f * STEP);
+            }
+            if (apart) return true;
+            piece->localPosition = home;
         }
     }
     trayRound->DestroyChildNow(piece);

@@ -47,7 +47,8 @@ void ZRKUI::DelOnClickWithAnimation(platform::Node* go) {
 
 void ZRKUI::AddSound(platform::Node* go, const std::string& soundName, bool onPress) {
     auto* s = go->GetOrAddComponent<platform::ClickSound>();
-    s->clip = "Audios/" + std::string(soundName == "Default" ? "Button" : soundName);
+    // Clips live in the audio folder ("Audios/" in resource terms), named without the folder.
+    s->clip = soundName == "Default" ? "Button" : soundName;
     s->onPress = onPress;
 }
 

@@ -74,6 +74,16 @@ platform::Task ZRKUIManager::CoLoadUI(std::string name, ZRKUIState* state) {
     auto result = ZRKResourceLoader::Inst().Load(ZRKPath::GetUIPath() + name);
     while (!result->isFinish) co_await platform::NextFrame();
     state->mIsLoading = false;
+    // A screen that cannot load is forgotten, so a later open tries again instead of
+    // finding a registered screen with nothing behind it.
+    struct ForgetOnFailure {
+        ZRKUIManager* self;
+        std::string name;
+        bool loaded = false;
+        ~ForgetOnFailure() {
+            if (!loaded) self->mUIs.erase(name);
+        }
+    } guard{this, name};
     ZRKTools::Assert(result->mResult != nullptr, "UI template not found : {0}", name);
     platform::Node* node = platform::Engine::Get().GetResources().Instantiate(*result->mResult, nullptr);
     ZRKTools::Assert(node != nullptr, "UI template not found : {0}", name);
@@ -92,6 +102,7 @@ platform::Task ZRKUIManager::CoLoadUI(std::string name, ZRKUIState* state) {
         ZRKTools::Assert(false, "Call method type error, class : {0} not exist", state->mType);
     }
     ZRKUI* ui = factory->second(node);
+    guard.loaded = true;
     ui->mUIName = name;
     state->mUI = ui;
     state->mRecorder = recorder;

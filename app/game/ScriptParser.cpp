@@ -31,6 +31,7 @@ const std::map<std::string, Signature>& Signatures() {
         {"screenshot", {{Arg::Text}, {}}},
         {"dump", {{Arg::Text}, {}}},
         {"quit", {{}, {}}},
+        {"autoplay", {{}, {Arg::Number}}},
     };
     return s;
 }

@@ -5,6 +5,7 @@
 #include "app/game/SceneDump.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "puzzle/ZRKAutoplay.h"
 #include "shell/ZRKTools.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
@@ -122,5 +123,11 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         if (!engine.GetBackend().Screenshot(engine.Scene(), a[0])) Fail(c, "screenshot failed: " + a[0]);
     } else if (c.name == "dump") {
         if (!SceneDump::Write(a[0])) Fail(c, "dump failed: " + a[0]);
+    } else if (c.name == "autoplay") {
+        if (!ZRKUIManager::Inst().IsOpen("Level")) {
+            Fail(c, "autoplay: no level is open");
+            co_return;
+        }
+        co_await ZRKAutoplay::CoAutoplay(a.empty() ? 0.6f : Num(a[0]));
     }
 }

@@ -79,6 +79,19 @@ TEST_F(CropfitToolsTest, EncodeThenDecodeGivesBackTheVeryFile) {
     EXPECT_EQ(Read(Path("back.json")), DOC);
 }
 
+TEST_F(CropfitToolsTest, EveryShippedDocumentDecodesToItsSource) {
+    int documents = 0;
+    for (const auto& entry : fs::directory_iterator(SourceDir() + "/content")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string shipped = BinDir() + "/Settings/Data/" + entry.path().stem().string() + ".bytes";
+        ToolRun decode = Tools({"decode", shipped});
+        EXPECT_EQ(decode.code, 0) << shipped << ": " << decode.err;
+        EXPECT_EQ(decode.out, Read(entry.path().string())) << shipped;
+        ++documents;
+    }
+    EXPECT_GE(documents, 1);
+}
+
 TEST_F(CropfitToolsTest, BadInputFailsClearlyAndWritesNothing) {
     Write("text.json", "hello, not json");
     Write("array.json", "[1, 2]");

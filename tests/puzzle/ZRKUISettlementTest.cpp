@@ -69,7 +69,7 @@ TEST_F(ZRKUISettlementTest, TheLastLevelOfAChapterCountsToAHundredAndReadsOK) {
     SetChapterFinished(1, 2);
     Finish("1_3", true);
     EXPECT_EQ(Label("Board/BtnNext/Animation/Label")->text, "OK");
-    std::vector<std::string> shown = WatchCount(3);
+    std::vector<std::string> shown = WatchCount(18);
     EXPECT_EQ(shown.front(), "66.7");
     EXPECT_EQ(shown.back(), "100.0");
     EXPECT_TRUE(Shows("Board/Progress/Finish"));
@@ -87,9 +87,8 @@ TEST_F(ZRKUISettlementTest, AgainActsOnceAndAsksTheLevelScreenToReset) {
     ASSERT_TRUE(RunUntilClosed());
     ZRKUIState* level = ZRKUIManager::Inst().GetUIState("Level");
     ASSERT_NE(level, nullptr);
-    if (level->mCallbackList) {
-        EXPECT_EQ(*level->mCallbackList, std::deque<std::string>{"Reset"});
-    }
+    ASSERT_TRUE(level->mCallbackList);
+    EXPECT_EQ(*level->mCallbackList, std::deque<std::string>{"Reset"});
     EXPECT_TRUE(screen->mCanClose);
     EXPECT_FALSE(mLog.Contains("NextLevel"));
 }

@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/ui/Collider.h"
+#include "puzzle/ZRKDragDropItem.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKMapHexa.h"
+#include "puzzle/ZRKUILevel.h"
+#include "shell/ZRKEvent.h"
+#include "storage/ZRKPlayerData.h"
+#include "tests/puzzle/LevelPlayFixture.h"
+#include "ui/ZRKUIManager.h"
+
+namespace {
+
+using platform::Vec2;
+using platform::Vec3;
+using HT = HexagonType;
+
+// 1_1: a flower of seven cells and a fixed cell, three pieces (a column of three, two pairs).
+// 1_2: the same with an interference pair. 1_3: the centre fill-twice, a fourth piece of one
+// hexagon. 1_4: the cell above the centre a black hole.
+std::vector<TestLevel> Levels() {
+    TestLevel flower{"1_1", 7, 7, TestLevel::Flower(1), {{0, 1, 2}, {3, 4}, {5, 6}}, {}, {}};
+    flower.cells.push_back({4, 2, HT::eFixed});
+    TestLevel extra = flower;
+    extra.id = "1_2";
+    extra.interference = {{{2, 3}, {2, 4}}};
+    TestLevel fill2 = flower;
+    fill2.id = "1_3";
+    fill2.pieces.push_back({0});
+    fill2.obstacles = {{0, HT::eFill2}};
+    TestLevel hole = flower;
+    hole.id = "1_4";
+    hole.obstacles = {{1, HT::eBlackHole}};
+    return {flower, extra, fill2, hole};
+}
+
+class ZRKUILevelTest : public LevelPlayFixture {
+protected:
+    void SetUp() override {
+        LevelPlayFixture::SetUp();
+        WriteLevels(Levels());
+        ZRKEvent::PieceMove().Add(this, [this](int id) { mMoves.push_back(id); });
+        ZRKEvent::FirstFinishLevel().Add(this, [this](const std::string& id) { mFirstFinish.push_back(id); });
+    }
+    ZRKDragDropItem* Piece(int id) const { return mLevel->GetDragItem(id); }
+    const ZRKPieceInfo& Info(int id) const { return *mLevel->mPieceInfoDic.at(id); }
+    ZRKMapHexa* Cell(int i) const { return mLevel->mMapHexaList[static_cast<size_t>(i)]; }
+    void Solve(std::initializer_list<int> ids) {
+        for (int id : ids) DragPieceTo(id, Info(id).HintPos);
+    }
+    bool InTray(int id) const {
+        platform::Node* move = Piece(id)->GetNode();
+        return move->Parent() == Piece(id)->mOriginParent && !Piece(id)->mIsAttach2Map &&
+               ZRKHexGrid::IsVectorEqual(move->WorldPosition(), move->Parent()->WorldPosition());
+    }
+    std::vector<int> mMoves;
+    std::vector<std::string> mFirstFinish;
+};
+
+TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSettlement) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    EXPECT_EQ(mLevel->mTotalMapHexa, 7);  // the fixed cell needs nothing
+    EXPECT_EQ(mLevel->mMapHexaList.size(), 8u);
+    EXPECT_EQ(mLevel->mNormalPieceList.size(), 3u);
+
+    for (int id : {0, 1, 2}) {
+        Vec2 grip = PieceGrip(id); Vec2 to = PointerFor(id, Info(id).HintPos);
+        DragPieceTo(id, Info(id).HintPos);
+        auto p = Piece(id)->GetNode()->localPosition; auto h = Info(id).HintPos;
+        printf("DBG %d grip %f %f to %f %f pos %f %f hint %f %f attached %d parent %s\n", id, grip.x, grip.y, to.x, to.y, p.x, p.y, h.x, h.y, Piece(id)->mIsAttach2Map, Piece(id)->GetNode()->Parent()->Name().c_str());
+    }
+    EXPECT_TRUE(mLevel->IsFinish());
+    for (int id : {0, 1, 2}) {
+        EXPECT_TRUE(Piece(id)->mIsAttach2Map) << id;
+        EXPECT_TRUE(ZRKHexGrid::IsVectorEqual(Piece(id)->GetNode()->localPosition, Info(id).HintPos)) << id;
+    }
+    EXPECT_EQ(mLevel->mOperateCount, 3);
+    EXPECT_EQ(mMoves, (std::vector<int>{0, 1, 2}));
+
+    auto& model = ZRKLevelModel::Inst();
+    EXPECT_EQ(model.ReadFinishLevel(1), 1);
+    EXPECT_EQ(model.ReadTotalFlower(), 1);
+    EXPECT_EQ(model.ReadPlayLevelCountToday(), 1);
+    EXPECT_EQ(mFirstFinish, std::vector<std::string>{"1_1"});
+    EXPECT_EQ(mLevel->mLastReport.Result, static_cast<int>(ExitLevelReason::ePass));
+    EXPECT_EQ(mLevel->mLastReport.WrongNum, 3);
+    EXPECT_EQ(mLevel->mLastReport.StringLevelName, "0101");
+
+    // Nothing can be picked up during the show; the settlement follows it.
+    EXPECT_FALSE(mLevel->mPieceColliderDic.at(0)->Enabled());
+    EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
+}
+
+TEST_F(ZRKUILevelTest, APieceDroppedOffTheBoardGoesBackAndOnlyATakenBackPieceCountsAMove) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    Drag(PieceGrip(1), {-330, 420});
+    EXPECT_TRUE(InTray(1));
+    EXPECT_EQ(mLevel->mOperateCount, 0);
+    EXPECT_TRUE(mMoves.empty());
+
+    DragPieceTo(1, Info(1).HintPos);
+    EXPECT_EQ(mLevel->mCoverMapHexaIdList.size(), 2u);
+    Drag(PieceGrip(1), {-330, 420});
+    EXPECT_TRUE(InTray(1));
+    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
+    EXPECT_EQ(mLevel->mOperateCount, 2);
+    EXPECT_EQ(mMoves, (std::vector<int>{1, 1}));
+    // Taken back, it still counts as placed once.
+    EXPECT_EQ(mLevel->mFinishPiece, std::vector<int>{1});
+}
+
+TEST_F(ZRKUILevelTest, APieceOverAFixedCellDoesNotFit) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    // One row down, the lower pair would cover the fixed cell.
+    Vec3 below = Info(2).HintPos - Vec3{0, ZRKHexGrid::IN_DIAMETER, 0};
+    DragPieceTo(2, below);
+    EXPECT_TRUE(InTray(2));
+    EXPECT_EQ(Cell(7)->CoverCount(), 0);
+    EXPECT_EQ(Cell(5)->CoverCount(), 0);
+}
+
+TEST_F(ZRKUILevelTest, AFillTwiceCellNeedsTwoPiecesAndShowsOnlyTheUpper) {
+    ASSERT_TRUE(OpenLevel("1_3"));
+    ASSERT_EQ(Cell(0)->mType, HT::eFill2);
+    EXPECT_EQ(mLevel->mTotalMapHexa, 7);
+
+    DragPieceTo(3, Info(3).HintPos);  // the single hexagon
+    EXPECT_EQ(Cell(0)->CoverCount(), 1);
+    EXPECT_FALSE(Cell(0)->IsCover());
+    EXPECT_TRUE(Piece(3)->mIsAttach2Map);
+    platform::Node* lower = Piece(3)->GetNode()->Child(0);
+
+    DragPieceTo(0, Info(0).HintPos);  // the column over it
+    EXPECT_EQ(Cell(0)->CoverCount(), 2);
+    EXPECT_TRUE(Cell(0)->IsCover());
+    EXPECT_FALSE(lower->ActiveSelf());
+    ASSERT_EQ(Cell(0)->mFill2ObjList.size(), 2u);
+    EXPECT_TRUE(Cell(0)->mFill2ObjList[1]->ActiveSelf());
+
+    Solve({1, 2});
+    EXPECT_TRUE(mLevel->IsFinish());
+}
+
+TEST_F(ZRKUILevelTest, ABlackHoleSwallowsTheHexagonOnItAndNeverCounts) {
+    ASSERT_TRUE(OpenLevel("1_4"));
+    EXPECT_EQ(mLevel->mTotalMapHexa, 6);
+    DragPieceTo(0, Info(0).HintPos);
+    ASSERT_TRUE(Piece(0)->mIsAttach2Map);
+    EXPECT_EQ(Cell(1)->CoverCount(), 1);
+    EXPECT_FALSE(Cell(1)->IsCover());
+    int hidden = 0;
+    for (size_t i = 0; i < Piece(0)->GetNode()->ChildCount(); ++i) hidden += !Piece(0)->GetNode()->Child(i)->ActiveSelf();
+    EXPECT_EQ(hidden, 1);
+    Solve({1, 2});
+    EXPECT_TRUE(mLevel->IsFinish());
+}
+
+TEST_F(ZRKUILevelTest, ATapOnAPlacedPieceLeavesItWhereItIs) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    DragPieceTo(1, Info(1).HintPos);
+    Tap(PieceGrip(1));
+    EXPECT_TRUE(Piece(1)->mIsAttach2Map);
+    EXPECT_TRUE(ZRKHexGrid::IsVectorEqual(Piece(1)->GetNode()->localPosition, Info(1).HintPos));
+    EXPECT_EQ(mLevel->mCoverMapHexaIdList.size(), 2u);
+    EXPECT_EQ(mLevel->mOperateCount, 1);
+    Solve({0, 2});
+    EXPECT_TRUE(mLevel->IsFinish());
+}
+
+TEST_F(ZRKUILevelTest, WhileOnePieceIsHeldNoOtherCanBeTouched) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    auto& input = platform::Engine::Get().Input();
+    input.Queue({platform::PointerEvent::Type::Press, PieceGrip(0)});
+    Frames(1);
+    EXPECT_FALSE(mLevel->mPieceColliderDic.at(1)->Enabled());
+    EXPECT_EQ(input.Pick(platform::Engine::Get().Scene(), PieceGrip(1)), nullptr);
+    input.Queue({platform::PointerEvent::Type::Release, PieceGrip(0)});
+    Seconds(0.3f);
+    EXPECT_TRUE(mLevel->mPieceColliderDic.at(1)->Enabled());
+    EXPECT_TRUE(InTray(0));
+}
+
+TEST_F(ZRKUILevelTest, HintsChargeOnlyWhenAGhostIsShown) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    int uses = 0;
+    ZRKEvent::UseHint().Add(this, [&] { ++uses; });
+    int price = ZRKLevelModel::Inst().GetHintDiamond();
+    int before = ZRKPlayerData::Inst().mDiamond;
+    // The uncovered normal cell with the highest index belongs to the last pair.
+    EXPECT_EQ(mLevel->FindHint(), 2);
+    mLevel->OnHintBtnClick();
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, before - price);
+    EXPECT_TRUE(mLevel->mHintObjectDic.at(2)->ActiveSelf());
+    EXPECT_EQ(mLevel->mUseHintCount, 1);
+    EXPECT_EQ(uses, 1);
+
+    // Short of diamonds: the shop is asked for, nothing is charged or counted.
+    ZRKPlayerData::Inst().mDiamond = price - 1;
+    mLevel->OnHintBtnClick();
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, price - 1);
+    EXPECT_EQ(mLevel->mUseHintCount, 1);
+    EXPECT_TRUE(mLog.Contains("Screen Recharge is not available yet"));
+
+    // Every ghost shown: nothing more to sell.
+    ZRKPlayerData::Inst().mDiamond = 100;
+    mLevel->OnHintBtnClick();
+    mLevel->OnHintBtnClick();
+    EXPECT_EQ(mLevel->mUseHintCount, 3);
+    mLevel->OnHintBtnClick();
+    EXPECT_EQ(mLevel->mUseHintCount, 3);
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 100 - 2 * price);
+}
+
+TEST_F(ZRKUILevelTest, AFinishedLevelOpensSolvedAndAgainSendsThePiecesBack) {
+    ZRKLevelModel::Inst().SaveFinishLevel(1, 1);
+    ASSERT_TRUE(OpenLevel("1_1"));
+    EXPECT_TRUE(mLevel->mIsNeedReset);
+    for (int id : {0, 1, 2}) {
+        EXPECT_EQ(Piece(id)->GetNode()->Parent(), mLevel->mMapRoot) << id;
+        EXPECT_FALSE(Piece(id)->Enabled()) << id;
+    }
+    int diamonds = ZRKPlayerData::Inst().mDiamond;
+    mLevel->OnHintBtnClick();
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, diamonds);
+
+    mLevel->Reset();
+    Seconds(1.f);
+    for (int id : {0, 1, 2}) {
+        EXPECT_TRUE(InTray(id)) << id;
+        EXPECT_TRUE(Piece(id)->Enabled()) << id;
+    }
+    EXPECT_TRUE(mLevel->mFinishPiece.empty());
+    EXPECT_FALSE(mLevel->mIsNeedReset);
+    Solve({0, 1, 2});
+    EXPECT_TRUE(mLevel->IsFinish());
+    EXPECT_TRUE(mFirstFinish.empty());  // a replay
+}
+
+TEST_F(ZRKUILevelTest, AgainWithNothingPlacedDoesNothing) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    std::string music = platform::Engine::Get().GetAudio().CurrentMusic();
+    mLevel->Reset();
+    Frames(2);
+    EXPECT_EQ(platform::Engine::Get().GetAudio().CurrentMusic(), music);
+}
+
+TEST_F(ZRKUILevelTest, CellsKeepTheirCoverRules) {
+    ASSERT_TRUE(OpenLevel("1_3"));
+    ZRKMapHexa* fill2 = Cell(0);
+    fill2->Cover();
+    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
+    fill2->Cover();
+    EXPECT_EQ(mLevel->mCoverMapHexaIdList, std::vector<int>{0});
+    fill2->UnCover();
+    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
+    fill2->Cover();
+    EXPECT_THROW(fill2->Cover(), ZRKAssertError);
+
+    ZRKMapHexa* normal = Cell(3);
+    normal->Cover();
+    EXPECT_THROW(normal->Cover(), ZRKAssertError);
+
+    mLevel->AddCoverMapHexa(5);
+    mLevel->AddCoverMapHexa(5);
+    mLevel->RemoveCoverMapHexa(6);
+    EXPECT_EQ(std::count(mLevel->mCoverMapHexaIdList.begin(), mLevel->mCoverMapHexaIdList.end(), 5), 1);
+}
+
+TEST_F(ZRKUILevelTest, AHexagonExactlyOneInnerRadiusAwayStillFits) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    ZRKDragDropItem* drag = Piece(2);
+    platform::Node* move = drag->GetNode();
+    move->SetParent(mLevel->mMapRoot, false);
+    move->ResetTransform();
+    for (auto [dx, fits] : {std::pair{40.703197f, true}, std::pair{40.71f, false}}) {
+        move->localPosition = Info(2).HintPos + Vec3{dx, 0, 0};
+        drag->OnCheck();
+        EXPECT_EQ(drag->mIsMatch, fits) << dx;
+    }
+}
+
+}  // namespace
