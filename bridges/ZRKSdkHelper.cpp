@@ -135,6 +135,10 @@ void ZRKSdkHelper::saveAllAppCfgToPlatform() {
 void ZRKSdkHelper::OnActivate() {
     if (!*mBackPressed) return;
     *mBackPressed = false;
+    if (!ZRKUIManager::ClassExists("ZRKUIQuit")) {
+        ZRKTools::LogWarning("back key: no Quit screen in the game yet");
+        return;
+    }
     ZRKUIManager::Inst().OpenUI("Quit");
 }
 

@@ -35,10 +35,10 @@ finish() {
     4) if [ "$b" -le 3 ]; then echo "1 0 0|1,3,3,2,2|2|4|8"
        elif [ "$b" -le 7 ]; then echo "0 0 1|1,3,3,2,2|2|4|8"
        else echo "1 0 1|1,3,3,2,2|2|4|8"; fi ;;
-    5) if [ "$b" -le 4 ]; then echo "1 0 1|1,2,3,3,2|2|4|9"
-       elif [ "$b" -le 7 ]; then echo "0 1 1|1,2,3,3,2|2|4|9"
-       else echo "1 1 1|1,2,3,3,2|2|4|9"; fi ;;
-    6) if [ "$b" -le 5 ]; then echo "1 1 1|1,2,3,3,3|3|5|9"; else echo "2 1 1|1,2,3,3,3|3|5|9"; fi ;;
+    5) if [ "$b" -le 4 ]; then echo "1 0 1|1,2,3,3,2|2|5|8"
+       elif [ "$b" -le 7 ]; then echo "0 1 1|1,2,3,3,2|2|5|8"
+       else echo "1 1 1|1,2,3,3,2|2|5|8"; fi ;;
+    6) if [ "$b" -le 5 ]; then echo "1 1 1|1,2,3,3,3|3|5|8"; else echo "2 1 1|1,2,3,3,3|3|5|8"; fi ;;
     esac
 }
 
@@ -57,12 +57,15 @@ EOT
     [ $p -lt 3 ] && p=3
     [ $p -gt "$max" ] && p=$max
     "$TOOLS" board "$folder" --rows "$rows" --cols "$cols" --mask "$mask" --no-screenshot
-    rounds=3
+    rounds=3 spare=9
     [ "$ch" = 1 ] && rounds=1  # the tutorial is one level
-    "$TOOLS" generate "$folder" --rounds $rounds --spare 3 --seed $((ch * 100 + ${b#0})) \
+    # Boards are independent: each is cut in a job of its own, all cores at work.
+    "$TOOLS" generate "$folder" --rounds $rounds --spare $spare --seed $((ch * 100 + ${b#0})) --jobs 1 --time-budget 900 \
         --piece-weights "$(piece_weights $p "$max")" --type-weights "$types" --deviation "$deviation" \
-        --fill2 "$1" --holes "$2" --interference "$3" --no-screenshots
+        --fill2 "$1" --holes "$2" --interference "$3" --no-screenshots > "$WORK/$ch-$b.log" 2>&1 &
 done
+wait
+if grep -l "cropfit-tools:" "$WORK"/*.log; then cat "$WORK"/*.log >&2; exit 1; fi
 
 "$TOOLS" pack "$HERE/boards" "$WORK/pack" --seed 2024
 "$TOOLS" build-catalogue "$WORK/pack" "$HERE/chapters.json" "$HERE/../content"

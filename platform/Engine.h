@@ -75,6 +75,10 @@ public:
     void SetFocus(bool focus);
     void SetPaused(bool paused);
     void RequestQuit();
+    // The window's close button: the game may answer it itself (a quit board); true = handled,
+    // the window stays open.
+    std::function<bool()> onCloseRequest;
+    bool HandleCloseRequest() { return onCloseRequest && onCloseRequest(); }
     bool QuitRequested() const { return mQuitRequested; }
     void NotifyQuit();  // once, when the process is about to end
     bool HasFocus() const { return mFocus; }

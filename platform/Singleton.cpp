@@ -4,9 +4,10 @@
 
 namespace platform {
 namespace {
+// Never destroyed: singletons torn down during static destruction may still register.
 std::vector<std::function<void()>>& Resets() {
-    static std::vector<std::function<void()>> resets;
-    return resets;
+    static auto* resets = new std::vector<std::function<void()>>();
+    return *resets;
 }
 }  // namespace
 

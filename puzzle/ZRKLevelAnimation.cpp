@@ -100,8 +100,10 @@ platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::
     co_await platform::WaitSeconds(platform::Engine::Get().RandomFloat(0.03f, 0.05f));
     ani->ClearTrack(mDefaultTrack);
     auto entry = ani->SetAnimation(mDefaultTrack, name, isLoop);
-    // A looping clip counts as grown after its first pass.
-    co_await platform::WaitUntil([entry] { return entry->complete || entry->time >= entry->duration; });
+    // A looping clip counts as grown after its first pass. The wait holds a plain pointer:
+    // the compiler destroys a co_await's temporaries twice, so they must not own anything.
+    const platform::TrackEntry* e = entry.get();
+    co_await platform::WaitUntil([e] { return e->complete || e->time >= e->duration; });
     // The holder is the animation's grandparent; its particles sparkle once grown.
     platform::Node* holder = ani->GetNode()->Parent() ? ani->GetNode()->Parent()->Parent() : nullptr;
     if (platform::Node* particle = holder ? holder->Find("Particle") : nullptr) {

@@ -43,6 +43,7 @@ const T* DrawVariant(const std::map<int, T>& variants, const std::vector<int>& o
 
 platform::Task ZRKLevelModel::OnInit() {
     LoadLevelConfig();
+    LoadUnlockChapter();
     AssignABTests();
     co_return;
 }
@@ -55,6 +56,7 @@ void ZRKLevelModel::OnUnInit() {
     mLevelMapScaleTestDic.clear();
     mLevelAniOrder.clear();
     mLevelMapScaleOrder.clear();
+    mUnlockChapterList.clear();
     mLevelAniTestData = nullptr;
     mLevelMapScaleTestData = nullptr;
 }
@@ -154,10 +156,7 @@ void ZRKLevelModel::LoadLevelConfig() {
 }
 
 int ZRKLevelModel::ReadTotalFlower() const {
-    std::string text = ZRKDefSyncData::shared().getStrDataByKey(LEVEL_TOTAL_FLOWER_KEY, "0");
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return ZRKDefSyncData::shared().getIntDataByKey(LEVEL_TOTAL_FLOWER_KEY, 0);
 }
 
 void ZRKLevelModel::AssignABTests() {

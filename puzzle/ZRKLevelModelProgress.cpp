@@ -104,7 +104,10 @@ bool ZRKLevelModel::UnlockChapter(int chapter) {
         return false;
     mUnlockChapterList.push_back(chapter);
     std::string text;
-    for (int id : mUnlockChapterList) text += (text.empty() ? "" : "|") + std::to_string(id);
+    for (int id : mUnlockChapterList) {
+        if (!text.empty()) text += '|';
+        text += std::to_string(id);
+    }
     SaveUnlockChapter(text);
     return true;
 }

@@ -46,7 +46,7 @@ void ZRKUILevelReward::OnOpen(const platform::Args& args) {
     mRoleAni->AddAnimation(0, std::string(ROLE_CLIPS) + "ZSJM_DJ", true);
     mTitle->text = mRewardType == UIRewardType::eRecharge ? "Purchase Successfully" : "CONGRATS!";
     mRewardDiamond = RewardAmount();
-    mDiamondLabel->text = "x" + std::to_string(mRewardDiamond);
+    mDiamondLabel->text = ZRKTools::Format("x{0}", mRewardDiamond);
     // Credited now, announced when the diamond lands on the counter.
     ZRKPlayerData::Inst().IncDiamondWithoutMsg(mRewardDiamond);
 }
@@ -81,7 +81,8 @@ platform::Task ZRKUILevelReward::CoFinishAni() {
         int current = ZRKPlayerData::Inst().mDiamond;
         ZRKEvent::DiamondChangeEvent()(current - amount, current);
     };
-    ZRKUI* level = ZRKUIManager::Inst().GetUI("Level");
+    auto& ui = ZRKUIManager::Inst();
+    ZRKUI* level = ui.IsOpen("Level") ? ui.GetUI("Level") : nullptr;
     platform::Node* counter = level ? level->GetNode()->Find(COUNTER_PATH) : nullptr;
     if (counter) {
         mDiamondObj->localPosition = {0, 0, 0};
@@ -95,7 +96,7 @@ platform::Task ZRKUILevelReward::CoFinishAni() {
                                                       });
         co_await flight.Completed();
     } else {
-        announce();  // no counter on screen to fly to (opened outside a level)
+        announce();  // no level counter on screen to fly to (the shop outside a level)
     }
     auto leave = mRoleAni->SetAnimation(0, std::string(ROLE_CLIPS) + "ZSJM_TZ", false);
     co_await leave->Completed();

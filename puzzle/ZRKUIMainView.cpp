@@ -1,68 +1,80 @@
 #include "puzzle/ZRKUIMainView.h"
 
+#include "bridges/ZRKSdkHelper.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
 
 ZRK_REGISTER_UI(ZRKUIMainView);
 
-namespace {
-// Shortcuts whose screens arrive with later features: visible, answered with a log line.
-const char* const kLaterButtons[] = {"DailyBtn", "SettingBtn", "MailBtn", "StarBtn", "RechargeBtn", "QuestBtn"};
-}
-
 void ZRKUIMainView::OnInit() {
     mBtnNode = ZRKGetChild("BtnNode");
-    mCover = ZRKGetChild("Puppet");
+    mCoverAni = ZRKGetChild<platform::Animator>("Puppet");
     mLoadingLabel = ZRKGetChild<platform::Label>("LoadingLabel");
-    if (mBtnNode) mBtnNode->SetActive(false);
-    if (mCover) mCover->SetActive(false);
+    ZRKTools::Assert(mBtnNode && mCoverAni && mLoadingLabel, "MainView template is incomplete");
+    mQuestRewardAni = ZRKGetChild<platform::Animator>(mBtnNode, "QuestBtn/Animation");
+    mBtnNode->SetActive(false);
+    mCoverAni->GetNode()->SetActive(false);
 
     ExposeMethod("OnLoadingFinish", [this](const platform::Args&) { OnLoadingFinish(); });
-    ExposeMethod("OnPlayBtnClick", [this](const platform::Args&) { OnPlayBtnClick(); });
-    ExposeMethod("OnUnavailableClick", [this](const platform::Args& a) {
-        OnUnavailableClick(platform::ArgAs<std::string>(a, 0));
-    });
-    if (!mBtnNode) return;
-    AddOnClickWithAnimation(ZRKGetChild(mBtnNode, "PlayBtn"), "OnPlayBtnClick");
-    for (const char* name : kLaterButtons)
-        if (platform::Node* b = ZRKGetChild(mBtnNode, name))
-            AddOnClickWithAnimation(b, "OnUnavailableClick", {std::string(name)});
+    const std::pair<const char*, void (ZRKUIMainView::*)()> buttons[] = {
+        {"PlayBtn", &ZRKUIMainView::OnPlayBtnClick},       {"DailyBtn", &ZRKUIMainView::OnDailyBtnClick},
+        {"SettingBtn", &ZRKUIMainView::OnSettingBtnClick}, {"MailBtn", &ZRKUIMainView::OnMailBtnClick},
+        {"StarBtn", &ZRKUIMainView::OnStarBtnClick},       {"RechargeBtn", &ZRKUIMainView::OnRechargeBtnClick},
+        {"QuestBtn", &ZRKUIMainView::OnQuestBtnClick},
+    };
+    for (const auto& [name, handler] : buttons) {
+        std::string method = std::string("On") + name + "Click";
+        ExposeMethod(method, [this, h = handler](const platform::Args&) { (this->*h)(); });
+        AddOnClickWithAnimation(ZRKGetChild(mBtnNode, name), method);
+    }
 }
 
-void ZRKUIMainView::OnOpen(const platform::Args&) {}
+void ZRKUIMainView::OnOpen(const platform::Args&) {
+    if (mHasAniShow) RefreshQuestBtn();
+}
 
 void ZRKUIMainView::OnClose() {
-    if (mCover)
-        if (auto* a = mCover->GetComponent<platform::Animator>()) a->ClearTrack(0);
+    mCoverAni->ClearTrack(0);
+    if (mQuestRewardAni) mQuestRewardAni->ClearTrack(0);
 }
 
 void ZRKUIMainView::OnLoadingFinish() {
-    if (mLoadingLabel) mLoadingLabel->GetNode()->SetActive(false);
-    if (mBtnNode) mBtnNode->SetActive(true);
-    if (!mHasAniShow && mCover) {
+    mLoadingLabel->GetNode()->SetActive(false);
+    mBtnNode->SetActive(true);
+    if (!mHasAniShow) {
         mHasAniShow = true;
-        mCover->SetActive(true);
-        if (auto* a = mCover->GetComponent<platform::Animator>()) {
-            a->SetAnimation(0, "FMDH_chuchang", false);
-            a->AddAnimation(0, "FMDH_dj", true);
-        }
+        mCoverAni->GetNode()->SetActive(true);
+        mCoverAni->SetAnimation(0, "FMDH_chuchang", false);
+        mCoverAni->AddAnimation(0, "FMDH_dj", true);
     }
+    RefreshQuestBtn();
+}
+
+void ZRKUIMainView::RefreshQuestBtn() {
+    if (!mQuestRewardAni) return;
+    // The jumping "JLDJ" for a waiting quest reward comes with the quests; until then no reward can wait.
+    mQuestRewardAni->SetAnimation(0, "HXDJ", true);
+}
+
+void ZRKUIMainView::OpenFeature(const char* uiName) {
+    if (ZRKUIManager::ClassExists(std::string("ZRKUI") + uiName)) Open(uiName);
+    else ZRKTools::LogWarning("{0}: this feature is not available yet", uiName);
 }
 
 void ZRKUIMainView::OnPlayBtnClick() {
-    ZRKUIManager& ui = ZRKUIManager::Inst();
-    if (ZRKUIManager::ClassExists("ZRKUISelectChapter")) {
-        ui.CloseUI(mUIName);
-        ui.OpenUI("SelectChapter");
-        return;
-    }
-    // Until chapter selection exists, play goes straight to the first level.
-    ZRKTools::Log("chapter selection not available yet, opening level 1_1");
-    ui.CloseUI(mUIName);
-    ui.OpenUI("Level", {std::string("1_1")});
+    Close();
+    Open("SelectChapter");
 }
 
-void ZRKUIMainView::OnUnavailableClick(const std::string& feature) {
-    ZRKTools::LogWarning("{0}: this feature is not available yet", feature);
-}
+void ZRKUIMainView::OnDailyBtnClick() { OpenFeature("DailyQuest"); }
+
+void ZRKUIMainView::OnSettingBtnClick() { OpenFeature("Setting"); }
+
+void ZRKUIMainView::OnMailBtnClick() { ZRKSdkHelper::Inst().ContactUs(); }
+
+void ZRKUIMainView::OnStarBtnClick() { ZRKSdkHelper::Inst().RateUs(); }
+
+void ZRKUIMainView::OnRechargeBtnClick() { OpenFeature("Recharge"); }
+
+void ZRKUIMainView::OnQuestBtnClick() { OpenFeature("Quest"); }

@@ -1,7 +1,7 @@
 #pragma once
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; class Label; }
+namespace platform { class Node; class Label; class Animator; }
 
 // The title screen: the play button and the shortcuts to the other features.
 class ZRKUIMainView : public ZRKUI {
@@ -14,11 +14,21 @@ public:
 
     void OnLoadingFinish();
     void OnPlayBtnClick();
-    void OnUnavailableClick(const std::string& feature);
+    void OnDailyBtnClick();
+    void OnSettingBtnClick();
+    void OnMailBtnClick();
+    void OnStarBtnClick();
+    void OnRechargeBtnClick();
+    void OnQuestBtnClick();
 
 private:
+    void RefreshQuestBtn();
+    // Opens a feature's screen, or says it has not arrived yet.
+    void OpenFeature(const char* uiName);
+
     platform::Node* mBtnNode = nullptr;
-    platform::Node* mCover = nullptr;
+    platform::Animator* mQuestRewardAni = nullptr;
+    platform::Animator* mCoverAni = nullptr;
     platform::Label* mLoadingLabel = nullptr;
     bool mHasAniShow = false;
 };

@@ -1,5 +1,6 @@
 #include "puzzle/ZRKUISettlement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Node.h"
@@ -62,7 +63,9 @@ platform::Task CoPopAndBreathe(Node* btn, float firstTime) {
 }  // namespace
 
 float ZRKUISettlement::ProgressPercent(int finishCount, int levelCount) {
-    return levelCount > 0 ? static_cast<float>(finishCount) / static_cast<float>(levelCount) * 100.f : 100.f;
+    if (levelCount <= 0) return 100.f;
+    // A count outside the chapter (edited or stale progress) must not show a share below 0 or above 100.
+    return std::clamp(static_cast<float>(finishCount) / static_cast<float>(levelCount), 0.f, 1.f) * 100.f;
 }
 
 void ZRKUISettlement::OnInit() {

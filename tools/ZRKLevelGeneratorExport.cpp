@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
+#include "shell/ZRKTaskHelper.h"
 #include "shell/ZRKTools.h"
 #include "tools/ZRKFileWriter.h"
 #include "tools/ZRKHexaRecorder.h"
@@ -188,7 +189,7 @@ bool ZRKLevelGenerator::ExportRoundSetting(const std::string& exportPath, const 
     Node* layout = panel->Find("Layout");
     if (!layout) return ZRKTools::Log("Cant find Layout "), false;
     if (!panel->Find("MapRoot/Map")) return ZRKTools::Log("找不到MapRoot/Map"), false;
-    platform::Engine::Get().StartTask(CoExportRoundWithScreenshot(roundRoot, layout, exportPath, exportName));
+    ZRKTaskHelper::StartTask(CoExportRoundWithScreenshot(roundRoot, layout, exportPath, exportName));
     return true;
 }
 

@@ -70,8 +70,12 @@ std::vector<std::vector<ZRKRoundBatch::RoundCut>> ZRKRoundBatch::CutBoards(
             // Board i draws from its own stream, whichever thread cuts it.
             ZRKToolRandom::Scope stream(options.seed + static_cast<uint32_t>(i) * 7919u);
             try {
-                ZRKLevelGenerator::CutRounds(boards[i], options.param,
-                                             [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
+                int made = ZRKLevelGenerator::CutRounds(boards[i], options.param,
+                                                        [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
+                if (made < options.param.MaxRound)
+                    ZRKTools::LogWarning("board {0}: the time budget ran out after {1} of {2} rounds; such a run "
+                                         "is not reproducible",
+                                         i + 1, made, options.param.MaxRound);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }

@@ -41,10 +41,14 @@ public:
     void Scroll(float steps);
     bool IsPressed() const { return mPressed; }
     bool IsMoving() const;
+    // Along the axis, design units per second (the flick after a release).
+    float Velocity() const { return mVelocity; }
 
     // The content's displacement since set-up, in the view's space.
     platform::Vec2 Offset() const { return mOffset; }
     void SetOffset(platform::Vec2 offset);
+    // Ends any flick or spring where the content is now.
+    void StopMoving();
     void MoveRelative(platform::Vec2 delta);
     // Glides the content to `offset`; `onDone` runs when it arrives (not when interrupted).
     void SpringTo(platform::Vec2 offset, float strength, std::function<void()> onDone = {});
@@ -58,8 +62,9 @@ public:
     // Content bounds in the view's space, cached; call after adding or laying out content.
     Bounds ContentBounds();
     void InvalidateBounds() { mBoundsValid = false; }
-    platform::Vec2 ViewSize() const;
-    platform::Panel* GetPanel() const { return mPanel; }
+    platform::Vec2 ViewSize();
+    // The clipping panel on the view's node.
+    platform::Panel* GetPanel();
     // The scroll view among `node` and its ancestors, or nullptr.
     static ZRKScrollView* Find(platform::Node* node);
 

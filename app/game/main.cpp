@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game/GameApp.h"
+#include "platform/Singleton.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Cropfit: a farm puzzle of hexagon crops"};
@@ -19,5 +20,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    return GameApp(o).Run(argv[0]);
+    int code = GameApp(o).Run(argv[0]);
+    // Tear the game down while everything it uses still exists.
+    platform::SingletonRegistry::ResetAll();
+    return code;
 }

@@ -11,6 +11,7 @@ struct GenerateArgs {
     std::vector<std::string> folders;
     std::string pieceWeights, typeWeights;
     int spare = 2;
+    float budget = 30;
     ZRKRoundBatch::Options options;
 };
 
@@ -32,6 +33,9 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
         ->check(CLI::Range(0, 20));
     cmd->add_option("--seed", o.seed, "seed of the random streams (same seed, same rounds)");
     cmd->add_option("--jobs", o.jobs, "boards cut in parallel (default: all cores)")->check(CLI::Range(1, 256));
+    cmd->add_option("--time-budget", a->budget,
+                    "seconds of cutting per board before giving up (a run that hits it depends on machine speed)")
+        ->check(CLI::Range(1, 86400));
     cmd->add_option("--fill2", o.fill2, "fill-twice cells per round")->check(CLI::Range(0, 10));
     cmd->add_option("--holes", o.holes, "black holes per round")->check(CLI::Range(0, 10));
     cmd->add_option("--interference", o.interference, "interference pieces per round")->check(CLI::Range(0, 5));
@@ -40,6 +44,7 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
         LevelGenParam& p = a->options.param;
         LevelToolSetup::ParseWeights(a->pieceWeights, a->typeWeights, p);
         p.MaxRound = a->options.rounds + a->spare;
+        ZRKLevelGenerator::sGenerateBudget = a->budget;
         a->options.progress = LevelToolSetup::Progress;
         LevelToolSetup::PrepareEngine();
         std::string error;

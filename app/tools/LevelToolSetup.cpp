@@ -21,12 +21,12 @@ std::vector<int> ParseList(const std::string& text, size_t count, const std::str
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != part.size() || v < 0) throw ToolError(option + ": \"" + part + "\" is not a weight (0 or more)");
+        if (used != part.size() || v < 0) throw CLI::ValidationError(option, "\"" + part + "\" is not a weight (0 or more)");
         values.push_back(v);
     }
     if (values.size() != count)
-        throw ToolError(option + " needs " + std::to_string(count) + " comma-separated weights, got " +
-                        std::to_string(values.size()));
+        throw CLI::ValidationError(option, "needs " + std::to_string(count) + " comma-separated weights, got " +
+                                               std::to_string(values.size()));
     return values;
 }
 
@@ -58,6 +58,6 @@ void LevelToolSetup::ParseWeights(const std::string& pieces, const std::string& 
     bool anyCount = false, anyType = false;
     for (int v : w) anyCount |= v > 0;
     for (int v : t) anyType |= v > 0;
-    if (!anyCount) throw ToolError("--piece-weights: at least one weight must be above 0");
-    if (!anyType) throw ToolError("--type-weights: at least one weight must be above 0");
+    if (!anyCount) throw CLI::ValidationError("--piece-weights", "at least one weight must be above 0");
+    if (!anyType) throw CLI::ValidationError("--type-weights", "at least one weight must be above 0");
 }

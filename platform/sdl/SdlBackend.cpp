@@ -85,10 +85,10 @@ bool SdlBackend::PollEvents(Engine& engine) {
 bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT:
-            return false;
+            return engine.HandleCloseRequest();
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: return false;
+                case SDL_WINDOWEVENT_CLOSE: return engine.HandleCloseRequest();
                 case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
                 case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
                 case SDL_WINDOWEVENT_MINIMIZED:

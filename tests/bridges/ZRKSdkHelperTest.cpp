@@ -237,4 +237,13 @@ TEST_F(ZRKSdkHelperTest, TheDesktopOpensMailAndPagesAndKnowsTheHomeKey) {
     EXPECT_FALSE(Sdk().GetDevType().empty());
 }
 
+TEST_F(ZRKSdkHelperTest, TheBackKeyAsksForTheQuitScreenOncePerPress) {
+    Sdk();
+    platform::Engine::Get().Input().QueueKey({platform::KeyEvent::Key::Back});
+    Frames(1);
+    Sdk().OnActivate();
+    Sdk().OnActivate();
+    EXPECT_EQ(mLog.Count("back key: no Quit screen in the game yet"), 1u);
+}
+
 }  // namespace

@@ -27,7 +27,10 @@ std::string Joined(const std::vector<std::string>& parts, const char* sep) {
 
 // The outline of a group of hexagons: every hexagon edge that no neighbour shares, chained.
 std::vector<Vec2> Outline(const std::vector<Vec3>& centres) {
-    auto key = [](Vec2 p) { return std::make_pair(std::lround(p.x * 10), std::lround(p.y * 10)); };
+    // Corners lie on a grid of half radii across and inner radii up.
+    auto key = [](Vec2 p) {
+        return std::make_pair(std::lround(p.x / 23.5f), std::lround(p.y / ZRKHexGrid::IN_RADIUS));
+    };
     std::map<std::pair<long, long>, std::pair<Vec2, Vec2>> edges;  // by start point
     std::map<std::pair<std::pair<long, long>, std::pair<long, long>>, int> count;
     std::vector<std::pair<Vec2, Vec2>> all;
@@ -118,7 +121,8 @@ void LevelPlayFixture::WriteLevels(const std::vector<TestLevel>& levels) {
         auto trayPos = [&](size_t k) {
             size_t perRow = total > 5 ? (total + 1) / 2 : total;
             float pitch = 680.f / static_cast<float>(perRow);
-            float y = total > 5 ? (k < perRow ? 70.f : -70.f) : 0.f;
+            // The tools' tray frame: its middle lies at y -640.
+            float y = -640.f + (total > 5 ? (k < perRow ? 70.f : -70.f) : 0.f);
             return Vec3{-340 + pitch * (static_cast<float>(k % perRow) + 0.5f), y, 0};
         };
         std::vector<std::string> hints;

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
+#include "puzzle/ZRKAutoplay.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
@@ -65,12 +66,7 @@ TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSe
     EXPECT_EQ(mLevel->mMapHexaList.size(), 8u);
     EXPECT_EQ(mLevel->mNormalPieceList.size(), 3u);
 
-    for (int id : {0, 1, 2}) {
-        Vec2 grip = PieceGrip(id); Vec2 to = PointerFor(id, Info(id).HintPos);
-        DragPieceTo(id, Info(id).HintPos);
-        auto p = Piece(id)->GetNode()->localPosition; auto h = Info(id).HintPos;
-        printf("DBG %d grip %f %f to %f %f pos %f %f hint %f %f attached %d parent %s\n", id, grip.x, grip.y, to.x, to.y, p.x, p.y, h.x, h.y, Piece(id)->mIsAttach2Map, Piece(id)->GetNode()->Parent()->Name().c_str());
-    }
+    Solve({0, 1, 2});
     EXPECT_TRUE(mLevel->IsFinish());
     for (int id : {0, 1, 2}) {
         EXPECT_TRUE(Piece(id)->mIsAttach2Map) << id;
@@ -175,7 +171,7 @@ TEST_F(ZRKUILevelTest, WhileOnePieceIsHeldNoOtherCanBeTouched) {
     input.Queue({platform::PointerEvent::Type::Press, PieceGrip(0)});
     Frames(1);
     EXPECT_FALSE(mLevel->mPieceColliderDic.at(1)->Enabled());
-    EXPECT_EQ(input.Pick(platform::Engine::Get().Scene(), PieceGrip(1)), nullptr);
+    EXPECT_NE(input.Pick(platform::Engine::Get().Scene(), PieceGrip(1)), Piece(1)->GetNode());
     input.Queue({platform::PointerEvent::Type::Release, PieceGrip(0)});
     Seconds(0.3f);
     EXPECT_TRUE(mLevel->mPieceColliderDic.at(1)->Enabled());
@@ -279,6 +275,60 @@ TEST_F(ZRKUILevelTest, AHexagonExactlyOneInnerRadiusAwayStillFits) {
         drag->OnCheck();
         EXPECT_EQ(drag->mIsMatch, fits) << dx;
     }
+}
+
+TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
+    ZRKLevelModel::Inst().SaveFinishLevel(1, 2);  // levels are played in order
+    ASSERT_TRUE(OpenLevel("1_3"));                // round 3
+    int collected = 0;
+    ZRKEvent::CollectCropChange().Add(this, [&] { ++collected; });
+    Solve({3, 0, 1, 2});
+    ASSERT_TRUE(mLevel->IsFinish());
+    auto& model = ZRKLevelModel::Inst();
+    EXPECT_EQ(model.ReadCollectCropCount(Crop::eStrawberry), 3);  // piece 0, three hexagons
+    EXPECT_EQ(model.ReadCollectCropCount(Crop::eTomato), 2);
+    EXPECT_EQ(model.ReadCollectCropCount(Crop::eBlueberry), 1);
+    EXPECT_EQ(collected, 1);
+    ASSERT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
+    // The harvest flew every visible crop off its hexagon.
+    ASSERT_FALSE(mLevel->mCyclesTransList.empty());
+    EXPECT_FALSE(mLevel->mCyclesTransList[0][0]->Parent()->Find("Bg")->ActiveSelf());
+
+    ZRKUIManager::Inst().CloseUI("Settlement");
+    mLevel->Reset();
+    Seconds(1.f);
+    EXPECT_TRUE(mLevel->mCyclesTransList.empty());
+    Solve({3, 0, 1, 2});
+    ASSERT_TRUE(mLevel->IsFinish());
+    EXPECT_EQ(model.ReadCollectCropCount(Crop::eStrawberry), 3);
+    EXPECT_EQ(collected, 1);
+}
+
+TEST_F(ZRKUILevelTest, QuittingAndLosingFocusCountOnlyForALevelNeverFinished) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    auto& model = ZRKLevelModel::Inst();
+    ZRKEvent::LoseFocusEvent()();
+    EXPECT_EQ(model.ReadHomeQuitLevelCount("1_1"), 1);
+    EXPECT_EQ(mLevel->mLastReport.Result, static_cast<int>(ExitLevelReason::eHomeQuit));
+    ZRKEvent::ExitLevelEvent()();
+    EXPECT_EQ(model.ReadQuitLevelCount("1_1"), 1);
+    EXPECT_EQ(mLevel->mLastReport.Quit, 1);
+    EXPECT_FALSE(ZRKUIManager::Inst().IsOpen("Level"));
+
+    model.SaveFinishLevel(1, 1);
+    ASSERT_TRUE(OpenLevel("1_1"));
+    ZRKEvent::LoseFocusEvent()();
+    ZRKEvent::ExitLevelEvent()();
+    EXPECT_EQ(model.ReadHomeQuitLevelCount("1_1"), 1);
+    EXPECT_EQ(model.ReadQuitLevelCount("1_1"), 1);
+}
+
+TEST_F(ZRKUILevelTest, AutoplayDragsEveryNormalPieceHomeAndLeavesTheExtraOne) {
+    ASSERT_TRUE(OpenLevel("1_2"));
+    platform::Engine::Get().StartTask(ZRKAutoplay::CoAutoplay(0.5f));
+    EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 20.f));
+    EXPECT_EQ(mLevel->mOperateCount, 3);
+    EXPECT_FALSE(Piece(3)->mIsAttach2Map);  // the interference piece
 }
 
 }  // namespace

@@ -105,16 +105,18 @@ TEST_F(ZRKUISettlementTest, NextWithinTheChapterShowsTheNextLevelInPlace) {
     EXPECT_EQ(level->mCallbackListArgs->front(), platform::Args{std::string("1_2")});
 }
 
-TEST_F(ZRKUISettlementTest, NextAcrossAChapterOrAfterTheLastLevelLeavesTheLevelAndSaysWhere) {
+TEST_F(ZRKUISettlementTest, NextAcrossAChapterOrAfterTheLastLevelLeavesTheLevelForTheSelection) {
     struct Case {
         const char* level;
         bool isNewPass;
-        const char* said;
+        const char* screen;
+        platform::Args args;
     } cases[] = {
-        {"1_3", true, "no screen SelectChapter yet for chapter 2"},
-        {"1_3", false, "no screen SelectLevel yet for chapter 1"},
-        {"3_1", true, "no screen SelectLevel yet for chapter 3"},
+        {"1_3", true, "SelectChapter", {2}},
+        {"1_3", false, "SelectLevel", {1, std::string("1_3")}},
+        {"3_1", true, "SelectLevel", {3}},
     };
+    auto& ui = ZRKUIManager::Inst();
     for (const Case& c : cases) {
         mLog.Clear();
         SetChapterFinished(1, 2);
@@ -124,10 +126,16 @@ TEST_F(ZRKUISettlementTest, NextAcrossAChapterOrAfterTheLastLevelLeavesTheLevelA
         TapNext();
         ASSERT_TRUE(RunUntilClosed()) << c.level;
         Frames(2);
-        EXPECT_TRUE(mLog.Contains(c.said)) << c.level;
-        EXPECT_TRUE(IsOpen("MainView")) << c.level;
         EXPECT_FALSE(IsOpen("Level")) << c.level;
-        ZRKUIManager::Inst().CloseUI("MainView");
+        if (ZRKUIManager::ClassExists(std::string("ZRKUI") + c.screen)) {
+            ASSERT_NE(ui.GetUIState(c.screen), nullptr) << c.level;
+            EXPECT_EQ(ui.GetUIState(c.screen)->mOpenArgs, c.args) << c.level;
+            ui.CloseUI(c.screen);
+        } else {  // until the selection is part of the game the main view stands in, and says so
+            EXPECT_TRUE(mLog.Contains(std::string("no screen ") + c.screen)) << c.level;
+            EXPECT_TRUE(IsOpen("MainView")) << c.level;
+            ui.CloseUI("MainView");
+        }
     }
 }
 

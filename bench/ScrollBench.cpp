@@ -1,0 +1,57 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "platform/Singleton.h"
+#include "platform/ui/Collider.h"
+#include "platform/ui/Panel.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/ZRKCenterOnChild.h"
+#include "ui/ZRKGridHelper.h"
+#include "ui/ZRKScrollView.h"
+#include "ui/ZRKTemplateCopy.h"
+
+// One frame of paging through the level selection's pager: three pages of twenty real level
+// tiles, swiped page to page by pointer drags, with the flick, the centring spring and the
+// headless draw. Each iteration is one frame of a repeating swipe (8 frames of drag, 80 settling).
+static void BM_PagingScrollFrame(benchmark::State& state) {
+    platform::Log::SetQuiet(true);
+    platform::SingletonRegistry::ResetAll();
+    auto& engine = platform::Engine::Get();
+    engine.GetClock().SetManual(true);
+    engine.SetDataPath(BinDir() + "/data");
+
+    platform::Node* view = engine.Scene()->AddChild("ScrollView");
+    auto* panel = view->AddComponent<platform::Panel>();
+    panel->clipWidth = 720;
+    panel->clipHeight = 830;
+    view->AddComponent<ZRKScrollView>()->movement = ZRKScrollView::Movement::Horizontal;
+    view->AddComponent<platform::Collider>()->width = 720;
+    view->GetComponent<platform::Collider>()->height = 830;
+    platform::Node* grid = view->AddChild("Grid");
+    grid->AddComponent<ZRKCenterOnChild>();
+    ZRKGridHelper helper;
+    int settled = 0;
+    helper.Init(grid, ZRKTemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr, [&](int) { ++settled; },
+                {-270, 320}, 5, 4, {180, 160});
+    helper.AddElement(60);
+    helper.CenterOn(0, true);
+
+    auto& input = engine.Input();
+    int frame = 0;
+    float dir = -1;
+    for (auto _ : state) {
+        int phase = frame % 90;
+        if (phase == 0) input.Queue({platform::PointerEvent::Type::Press, {0, 0}});
+        if (phase >= 1 && phase <= 8) input.Queue({platform::PointerEvent::Type::Move, {dir * 40.f * phase, 0}});
+        if (phase == 9) input.Queue({platform::PointerEvent::Type::Release, {dir * 320.f, 0}});
+        engine.Step(1.f / 60);
+        if (phase == 89 && (helper.GetCurrentPage() == 0 || helper.GetCurrentPage() == 2)) dir = -dir;
+        ++frame;
+    }
+    state.counters["swipes_settled"] = settled;
+    platform::SingletonRegistry::ResetAll();
+}
+BENCHMARK(BM_PagingScrollFrame)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "puzzle/ZRKLevelManager.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/ZRKLevelCheck.h"
+
+namespace {
+
+// The catalogue the build encodes into the settings folder, read through the game's loaders.
+class ShippedCatalogueTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        ZRKLevelModel::Inst().LoadLevelConfig();
+    }
+    ZRKLevelModel& Model() { return ZRKLevelModel::Inst(); }
+};
+
+TEST_F(ShippedCatalogueTest, EveryLevelIsSolvableWithATidyTray) {
+    auto ids = Model().GetAllLevelId();
+    ASSERT_GE(ids.size(), 151u);
+    for (const std::string& id : ids) EXPECT_EQ(ZRKLevelCheck::CheckLevel(id), "") << id;
+}
+
+TEST_F(ShippedCatalogueTest, EveryPieceHasItsOwnCrop) {
+    for (const std::string& id : Model().GetAllLevelId()) {
+        const LevelData* level = Model().GetLevelData(id);
+        std::vector<ObstacleData> obstacles;
+        auto pieces = Model().LoadRoundSetting(id, obstacles);
+        size_t count = pieces[PiecesType::eNormal].size() + pieces[PiecesType::eInterfrence].size();
+        EXPECT_GE(level->CropList.size(), count) << id;
+        EXPECT_EQ(std::set<Crop>(level->CropList.begin(), level->CropList.end()).size(), level->CropList.size()) << id;
+        for (Crop c : level->CropList) EXPECT_NE(Model().GetCropData(c), nullptr) << id;
+    }
+}
+
+TEST_F(ShippedCatalogueTest, ChaptersFollowOneAnotherFromTheTutorial) {
+    ASSERT_NE(Model().GetLevelData("1_1"), nullptr);
+    EXPECT_EQ(Model().GetLevelData("1_1")->PieceCount, 3);
+    size_t reached = 1;
+    for (std::string id = Model().GetNextLevel("1_1"); !id.empty(); id = Model().GetNextLevel(id)) {
+        ASSERT_NE(Model().GetLevelData(id), nullptr) << id;
+        ++reached;
+    }
+    EXPECT_EQ(reached, Model().GetAllLevelId().size());
+
+    int chaptersOf30 = 0, lastCondition = -1;
+    for (const auto& [id, chapter] : Model().GetAllChapter()) {
+        chaptersOf30 += chapter.LevelCount == 30 ? 1 : 0;
+        EXPECT_GE(chapter.UnlockCondition, lastCondition) << "chapter " << id;
+        lastCondition = chapter.UnlockCondition;
+        // A chapter opens for free before its flowers exceed the levels before it.
+        int levelsBefore = 0;
+        for (const auto& [other, c] : Model().GetAllChapter())
+            if (other < id) levelsBefore += c.LevelCount;
+        EXPECT_LE(chapter.UnlockCondition, levelsBefore) << "chapter " << id;
+    }
+    EXPECT_GE(chaptersOf30, 5);
+    ASSERT_NE(Model().GetChapterList(ChapterCategory::Base), nullptr);
+    ASSERT_NE(Model().GetChapterList(ChapterCategory::Premium), nullptr);
+}
+
+}  // namespace

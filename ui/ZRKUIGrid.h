@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Component.h"
+
+// Lays out its active children in cells, left to right and top to bottom from its origin
+// (the first cell's centre): `maxPerLine` cells per row, 0 = all in one row.
+class ZRKUIGrid : public platform::Component {
+public:
+    float cellWidth = 100, cellHeight = 100;
+    int maxPerLine = 0;
+
+    void Reposition();
+};

@@ -1,0 +1,34 @@
+#include "ui/ZRKUIQuit.h"
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "ui/ZRKCommAnimation.h"
+#include "ui/ZRKUIManager.h"
+
+ZRK_REGISTER_UI(ZRKUIQuit);
+
+void ZRKUIQuit::RouteWindowClose() {
+    platform::Engine::Get().onCloseRequest = [] {
+        ZRKUIManager& ui = ZRKUIManager::Inst();
+        if (ui.IsOpen<ZRKUIQuit>()) return false;
+        ui.OpenUI<ZRKUIQuit>();
+        return true;
+    };
+}
+
+void ZRKUIQuit::OnInit() {
+    mYesBtn = ZRKGetChild("Board/YesBtn");
+    mNoBtn = ZRKGetChild("Board/NoBtn");
+    ExposeMethod("OnYesBtnClick", [this](const platform::Args&) { OnYesBtnClick(); });
+    ExposeMethod("OnNoBtnClick", [this](const platform::Args&) { OnNoBtnClick(); });
+    AddOnClickWithAnimation(mYesBtn, "OnYesBtnClick");
+    AddOnClickWithAnimation(mNoBtn, "OnNoBtnClick");
+}
+
+void ZRKUIQuit::OnOpen(const platform::Args&) {
+    if (platform::Node* board = ZRKGetChild("Board")) ZRKCommAnimation::CommAppearanceAni(board);
+}
+
+void ZRKUIQuit::OnYesBtnClick() { platform::Engine::Get().RequestQuit(); }
+
+void ZRKUIQuit::OnNoBtnClick() { Close(); }

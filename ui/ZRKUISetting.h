@@ -1,0 +1,39 @@
+#pragma once
+#include <string>
+
+#include "ui/ZRKUI.h"
+
+namespace platform { class Node; }
+
+// The settings board: sound and music on/off, quitting the level being played, support and
+// rating; data sync once the server sync screen exists.
+class ZRKUISetting : public ZRKUI {
+public:
+    static constexpr const char* kClassName = "ZRKUISetting";
+    static constexpr float ON_VOLUME = 0.6f;
+
+    void OnInit() override;
+    void OnOpen(const platform::Args& args) override;
+
+    void OnCloseBtnClick();
+    void OnQuitBtnClick();
+    void OnSoundBtnClick();
+    void OnBgmBtnClick();
+    void OnDataSyncBtnClick();
+    void OnSupportBtnClick();
+    void OnRateBtnClick();
+
+    platform::Node* mCloseBtn = nullptr;
+    platform::Node* mQuitBtn = nullptr;
+    platform::Node* mSoundBtn = nullptr;
+    platform::Node* mBgmBtn = nullptr;
+    platform::Node* mDataSyncBtn = nullptr;
+    platform::Node* mSupportBtn = nullptr;
+    platform::Node* mRateBtn = nullptr;
+
+private:
+    void RefreshSound();
+    void RefreshBgm();
+    // "on"/"off" on the button's label and the matching icon.
+    static void ShowSwitch(platform::Node* btn, bool isOn, const std::string& iconOn, const std::string& iconOff);
+};
