@@ -23,8 +23,6 @@ public:
     platform::Value CallStatic(const std::string& className, const std::string& method,
                                const platform::Args& args) override;
 
-    const std::map<std::string, std::string>& SavedConfig() const { return mSavedConfig; }
-
 private:
     platform::Value CallComm(const std::string& method, const platform::Args& args);
     void Answer(const std::string& method, const std::string& text);
@@ -36,7 +34,7 @@ private:
     std::string mReceiver;
     ZRKDesktopStore mStore;
     ZRKDesktopServer mServer;
-    std::map<std::string, std::string> mSavedConfig;
+    std::map<std::string, std::string> mSavedConfig;  // the app settings the game handed over
     // Set when the app goes to the background: the desktop's home key. Shared with the
     // engine's notification, which may outlive this plug-in.
     std::shared_ptr<bool> mHomePressed = std::make_shared<bool>(false);

@@ -30,7 +30,6 @@ public:
 
     // Replaces the plug-in (tests install a double); the desktop one by default.
     void SetPlugin(std::unique_ptr<ZRKPlugin> plugin);
-    ZRKPlugin& Plugin() { return *mPlugin; }
 
     platform::Task OnInit() override;
     void OnActivate() override;

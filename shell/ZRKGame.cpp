@@ -3,6 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/Singleton.h"
 #include "bridges/ZRKSdkHelper.h"
+#include "features/ZRKGuideManager.h"
+#include "features/ZRKGuideModel.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKAudioManager.h"
@@ -15,6 +17,7 @@
 #include "storage/ZRKPlayerData.h"
 #include "storage/ZRKSqliteData.h"
 #include "ui/ZRKScreenList.h"
+#include "ui/ZRKUIQuit.h"
 #include "ui/ZRKUIManager.h"
 
 ZRKGame* ZRKGame::Work(platform::Node* attachTo) {
@@ -30,12 +33,13 @@ void ZRKGame::Awake() {
                        &ZRKDateModel::Inst()};
     // Game modules in their fixed order; features still to come take their places as they land.
     mModules = {&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(), &ZRKLevelManager::Inst(), &ZRKPlayerData::Inst(),
-                &ZRKSdkHelper::Inst(), &ZRKAudioManager::Inst()};
+                &ZRKSdkHelper::Inst(), &ZRKAudioManager::Inst(), &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()};
     auto& engine = platform::Engine::Get();
     mFrameCallback = engine.AddFrameCallback([this] { OnFrame(); });
     engine.onFocus.push_back([this](bool f) { OnFocus(f); });
     engine.onPause.push_back([this](bool p) { OnPause(p); });
     engine.onQuit.push_back([this] { OnQuit(); });
+    ZRKUIQuit::RouteWindowClose();
     StartTask(CoStartUp());
 }
 

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "shell/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
+#include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/support/EngineFixture.h"
 
@@ -235,6 +236,30 @@ TEST_F(ZRKSdkHelperTest, TheDesktopOpensMailAndPagesAndKnowsTheHomeKey) {
     EXPECT_EQ(Sdk().GetDevToken().size(), 32u);
     EXPECT_EQ(Sdk().GetDevToken(), Sdk().GetDevToken());
     EXPECT_FALSE(Sdk().GetDevType().empty());
+}
+
+TEST_F(ZRKSdkHelperTest, AppSettingsGoToThePlugInAndNameTheStorePage) {
+    std::filesystem::create_directories(mDataDir / "Settings/Data");
+    std::string json = R"({"AppCfg":[{"Name":"ZRKGPUrl","Value":"https://example.org/store"},)"
+                       R"({"Name":"ZRKUmengAndroidKey","Value":"num0123"}]})";
+    ZRKDes::Bytes cipher = ZRKDes::DesEncrypt(ZRKDes::Bytes(json.begin(), json.end()));
+    std::ofstream(mDataDir / "Settings/Data/GameConfigIOS.bytes", std::ios::binary)
+        .write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
+    platform::Engine::Get().SetSettingsPath((mDataDir / "Settings").string());
+
+    RecordingPlugin& plugin = UseRecorder();
+    auto init = Sdk().OnInit();
+    init.Step();
+    Sdk().RateUs();
+    std::vector<std::string> seen;
+    for (const auto& c : *plugin.calls) {
+        std::string line = c.method;
+        for (const auto& a : c.args) line += " " + platform::ValueToString(a);
+        seen.push_back(line);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"saveSingleCfgToIOS ZRKGPUrl https://example.org/store",
+                                              "saveSingleCfgToIOS ZRKUmengAndroidKey 0123", "getCountryIso",
+                                              "init 0123 GooglePlay_", "urlView https://example.org/store"}));
 }
 
 TEST_F(ZRKSdkHelperTest, TheBackKeyAsksForTheQuitScreenOncePerPress) {

@@ -16,6 +16,7 @@
 #include "tools/ZRKLevelCheck.h"
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
+#include "tools/ZRKRoundDecorator.h"
 #include "tools/ZRKToolRandom.h"
 
 using platform::Node;
@@ -195,6 +196,38 @@ TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvabl
     std::string once = ReadFile(dir / "round1.json");
     ASSERT_TRUE(ZRKLevelGenerator::ExportRoundByName(dir.string(), Laid(1)->Name(), 1, ""));
     EXPECT_EQ(ReadFile(dir / "round1.json"), once);
+}
+
+TEST_F(ZRKLevelGeneratorLayoutTest, FinishedRoundsExportOneEntryPerObstacleCellAndTheirExtraPieces) {
+    MakeBoard(6, 9);
+    Node* round = MakeRound({{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}});
+    ZRKToolRandom::Scope stream(3);
+    ASSERT_TRUE(ZRKRoundDecorator::AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
+    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    ASSERT_TRUE(ZRKRoundDecorator::AddInterference(Laid(), SlotRoot()));
+    const auto dir = mDataDir / "Finished";
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(ZRKLevelGenerator::ExportMapSetting(dir.string(), ""));
+    ASSERT_TRUE(ZRKLevelGenerator::ExportRoundByName(dir.string(), "Round1", 1, ""));
+    auto round1 = nlohmann::ordered_json::parse(ReadFile(dir / "round1.json"));
+    std::vector<std::string> keys;
+    for (auto& [k, v] : round1.items()) keys.push_back(k);
+    EXPECT_EQ(keys, (std::vector<std::string>{"RoundCfg", "ObstacleCfg", "HintPosCfg", "InterfrenceCfg"}));
+    std::string points = round1["ObstacleCfg"][0]["ObstaclePoints"];
+    EXPECT_EQ(points.find('?'), std::string::npos) << points;
+    EXPECT_NE(points.find(",4,"), std::string::npos) << points;
+    EXPECT_EQ(round1["InterfrenceCfg"][0]["PiecesType"], 1);
+
+    ZRKGameConfig mapDoc, roundDoc;
+    ASSERT_TRUE(mapDoc.initWithString(ReadFile(dir / "map.json")));
+    ASSERT_TRUE(roundDoc.initWithString(ReadFile(dir / "round1.json")));
+    int rows = 0, cols = 0;
+    std::vector<ObstacleData> obstacles;
+    auto cells = ZRKLevelModel::ReadMapSetting(mapDoc, rows, cols);
+    auto pieces = ZRKLevelModel::ReadRoundSetting(roundDoc, "round1", obstacles);
+    ASSERT_EQ(obstacles.size(), 1u);
+    EXPECT_EQ(ZRKLevelCheck::CheckSolution(cells, obstacles, pieces), "");
+    EXPECT_EQ(ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0}), "");
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, FindMapHexaToleratesTwoUnits) {

@@ -34,12 +34,14 @@ void BoardFixture::SetUp() {
     GameFixture::SetUp();
     ASSERT_TRUE(ZRKRegistered_ZRKUIMessage && ZRKRegistered_ZRKUICommonBoard && ZRKRegistered_ZRKUIMaxin &&
                 ZRKRegistered_ZRKUISetting && ZRKRegistered_ZRKUIQuit);
-    std::filesystem::path settings = mDataDir / "Settings";
-    std::filesystem::create_directories(settings / "Data");
-    std::filesystem::copy_file(BinDir() + "/Settings/Data/GameConfigIOS.bytes", settings / "Data/GameConfigIOS.bytes");
-    mSettingsDir = settings.string();
-    platform::Engine::Get().SetSettingsPath(mSettingsDir);
-    WriteDocument("LevelConfig", CATALOGUE);
+    if (!mShippedLevels) {
+        std::filesystem::path settings = mDataDir / "Settings";
+        std::filesystem::create_directories(settings / "Data");
+        std::filesystem::copy_file(BinDir() + "/Settings/Data/GameConfigIOS.bytes", settings / "Data/GameConfigIOS.bytes");
+        mSettingsDir = settings.string();
+        platform::Engine::Get().SetSettingsPath(mSettingsDir);
+        WriteDocument("LevelConfig", CATALOGUE);
+    }
     ZRKLevelModel::Inst().LoadLevelConfig();
     ZRKLevelModel::Inst().LoadUnlockChapter();
     BuildSceneOnly();

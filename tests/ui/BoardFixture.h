@@ -16,6 +16,8 @@ class Node;
 class BoardFixture : public GameFixture {
 protected:
     void SetUp() override;
+    // Set before SetUp: the shipped catalogue and level documents instead of the small one.
+    bool mShippedLevels = false;
     // Writes an enciphered document into the test's setting folder ("Data/<name>.bytes").
     void WriteDocument(const std::string& name, const std::string& json) const;
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "platform/Engine.h"
@@ -10,7 +9,6 @@
 #include "platform/ui/Sprite.h"
 #include "shell/ZRKAudioManager.h"
 #include "puzzle/ZRKLevelManager.h"
-#include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKEvent.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
@@ -75,13 +73,17 @@ TEST_F(ZRKUISettingTest, OutsideALevelThereIsNoQuitButtonAndNoDataSyncYet) {
     EXPECT_TRUE(Shows("Board/BtnRateUs"));
 }
 
-TEST_F(ZRKUISettingTest, InALevelQuitClosesTheBoardEndsTheLevelAndRaisesExitLevel) {
+// A shipped level under the board.
+class ZRKUISettingInLevelTest : public ZRKUISettingTest {
+protected:
+    void SetUp() override {
+        mShippedLevels = true;
+        ZRKUISettingTest::SetUp();
+    }
+};
+
+TEST_F(ZRKUISettingInLevelTest, QuitClosesTheBoardEndsTheLevelAndRaisesExitLevelClosesTheBoardEndsTheLevelAndRaisesExitLevel) {
     ASSERT_TRUE(ZRKRegistered_ZRKUILevel);
-    // A shipped level, with the shipped catalogue.
-    for (const char* doc : {"LevelConfig.bytes", "2_1.bytes", "2_1_map.bytes"})
-        std::filesystem::copy_file(BinDir() + "/Settings/Data/" + doc, mSettingsDir + "/Data/" + doc,
-                                   std::filesystem::copy_options::overwrite_existing);
-    ZRKLevelModel::Inst().LoadLevelConfig();
     Tap("Setting", "Board/BtnClose");
     ASSERT_TRUE(Open("Level", {std::string("2_1")}));
     ASSERT_TRUE(ZRKLevelManager::Inst().mIsPlayingLevel);
