@@ -1,4 +1,5 @@
 // ZRKLevelManager: the play clock of the current level and the one way into a level.
+#include "features/ZRKGuideManager.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "shell/ZRKGameTimeModel.h"
@@ -33,6 +34,10 @@ void ZRKLevelManager::EndLevel() {
 }
 
 void ZRKLevelManager::EnterLevel(const std::string& levelId) {
-    // The first-level guide takes over here once it exists; until then every level opens directly.
+    // The tutorial opens its own level once; the level asked for follows it.
+    if (ZRKGuideManager::Inst().TryStartGuide(GuideId::eFistLevel)) {
+        mLevelAfterGuide = levelId;
+        return;
+    }
     ZRKUIManager::Inst().OpenUI("Level", {levelId});
 }

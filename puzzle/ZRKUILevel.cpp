@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Tween.h"
+#include "features/ZRKGuideManager.h"
+#include "features/ZRKGuideModel.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
@@ -37,6 +39,14 @@ constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also aft
 constexpr int BOARD_SCALE_TEST_ID = 2;
 constexpr int NO_FINISH_SOUND_TEST_ID = 3;
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
+
+ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
+
+// The level the player asked for when the tutorial took over.
+std::string LevelAfterGuide() {
+    const std::string& level = ZRKLevelManager::Inst().mLevelAfterGuide;
+    return level.empty() ? "1_1" : level;
+}
 
 bool CountsTowardTotal(HexagonType t) { return t != HexagonType::eFixed && t != HexagonType::eBlackHole; }
 
@@ -82,6 +92,8 @@ void ZRKUILevel::OnInit() {
     mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
     mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
     mLayoutOrgPos = mPieceLayout->localPosition;
+    if (platform::Node* hand = GetNode()->Find("HandPanel/Hand"))
+        if (auto* tween = hand->GetComponent<platform::Tween>()) mHandCurve = tween->ease;
     mInRadius = ZRKHexGrid::IN_RADIUS;
     mInDiameter = ZRKHexGrid::IN_DIAMETER;
     mXDist = ZRKHexGrid::X_DIST;
@@ -115,6 +127,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     mOperateCount = 0;
     ZRKLevelManager::Inst().SetLevel(mLevelId);
     SubscribeEvents(true);
+    if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
     mFrameCallback = platform::Engine::Get().AddFrameCallback([] {
         if (!ZRKLevelManager::Inst().mIsPlayingLevel) return;
@@ -167,6 +180,7 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     LoadMap(levelId);
     LoadRound(levelId);
+    TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
     if (mIsLeaveAlreadyFinished) mPieceLayout->localPosition = mLayoutOrgPos;
     else StartTask(CoShowLevel(isShowGrowAni));
@@ -504,7 +518,7 @@ int ZRKUILevel::FindHint() const {
 
 bool ZRKUILevel::ShowHint() {
     int id = FindHint();
-    if (id < 0 || mIsNeedReset) return false;
+    if (id < 0 || mIsNeedReset || Guide().IsGuiding()) return false;
     int price = ZRKLevelModel::Inst().GetHintDiamond();
     if (!ZRKPlayerData::Inst().DecDiamond(price)) {
         OpenScreen("Recharge");
@@ -556,10 +570,59 @@ void ZRKUILevel::OnDropCancel(int) {
     ShowHand();
 }
 
-// The hand points the way only during the first-level guide.
-void ZRKUILevel::ShowHand() {}
+void ZRKUILevel::TryTriggerGuide() {
+    auto has = [this](HexagonType type) {
+        return std::any_of(mObstacleList.begin(), mObstacleList.end(), [type](auto& o) { return o.HexaType == type; });
+    };
+    if (!mInterferencePieceList.empty()) Guide().TryStartGuide(GuideId::eInterferenceLevel);
+    else if (has(HexagonType::eFill2)) {
+        if (!Guide().TryStartGuide(GuideId::eFill2Level) && has(HexagonType::eBlackHole))
+            Guide().TryStartGuide(GuideId::eBlockHoleLevel);
+    } else if (has(HexagonType::eBlackHole)) {
+        Guide().TryStartGuide(GuideId::eBlockHoleLevel);
+    }
+}
+
+void ZRKUILevel::SetGuideTip(bool show) {
+    platform::Node* tip = GetNode()->Find("HandPanel/GuideTipLabel");
+    if (!tip) return;
+    tip->SetActive(show);
+    const GuideData* data = ZRKGuideModel::Inst().GetGuideData(GuideId::eFistLevel);
+    if (auto* label = tip->GetComponent<platform::Label>(); label && data) label->text = data->Description;
+}
+
+// During the tutorial a hand shows the way from the first piece never placed to its ghost.
+void ZRKUILevel::ShowHand() {
+    if (!Guide().IsFirstLevelGuide()) return;
+    const ZRKPieceInfo* piece = nullptr;
+    for (const ZRKPieceInfo& p : mNormalPieceList)
+        if (std::find(mFinishPiece.begin(), mFinishPiece.end(), p.Id) == mFinishPiece.end()) {
+            piece = &p;
+            break;
+        }
+    platform::Node* hand = GetNode()->Find("HandPanel/Hand");
+    if (!piece || !hand) return;
+    platform::Node* ghost = mHintObjectDic.at(piece->Id);
+    if (std::find(mShownHintList.begin(), mShownHintList.end(), piece->Id) == mShownHintList.end()) {
+        DoShowHint(ghost);
+        mShownHintList.push_back(piece->Id);
+    }
+    auto raised = [](platform::Node* n) {
+        platform::Vec3 p = n->localPosition;
+        platform::Vec2 w = n->Parent()->LocalToWorld({p.x, p.y + 94});
+        return platform::Vec3{w.x, w.y, 0};
+    };
+    hand->SetWorldPosition({-50, -50, 0});
+    hand->SetActive(true);
+    auto* tween = platform::Tween::MoveTo(hand, raised(ghost), 2.f, mHandCurve, true);
+    tween->from = raised(piece->FixedTrans);
+    tween->delay = 0.5f;
+    tween->style = platform::Tween::Style::Loop;
+    tween->Play();
+}
 
 void ZRKUILevel::HideHand() {
+    if (!Guide().IsFirstLevelGuide()) return;
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand")) hand->SetActive(false);
 }
 
@@ -622,9 +685,16 @@ void ZRKUILevel::OnAgainBtnClick() { Reset(); }
 
 void ZRKUILevel::OnBackBtnClick() {
     Close();
-    const int chapter = ZRKLevelManager::GetLevelChapter(mLevelId);
+    std::string level = mLevelId;
+    if (Guide().IsFirstLevelGuide()) {
+        HideHand();
+        Guide().CancelGuide();
+        SetGuideTip(false);
+        level = LevelAfterGuide();
+    }
+    const int chapter = ZRKLevelManager::GetLevelChapter(level);
     if (ZRKUIManager::ClassExists("ZRKUISelectLevel")) {
-        ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, mLevelId});
+        ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, level});
     } else {
         ZRKTools::Log("Level selection is not available yet; back to the main view");
         OpenScreen("MainView");
@@ -731,17 +801,22 @@ void ZRKUILevel::OnLevelFinish() {
     const auto* aniTest = model.GetLevelAniABTestData();
     if (!aniTest || aniTest->Id != NO_FINISH_SOUND_TEST_ID) PlaySound("FinishLevel");
     ZRKAudioManager::Inst().PlayBGM("BGM_Win");
+    const bool isFirstLevelGuide = Guide().IsFirstLevelGuide();
     ZRKLevelManager::Inst().EndLevel();
 
     auto& store = ZRKDefSyncData::shared();
     store.begin();
     model.IncPlayerLevelCountToday();
-    model.IncFinishLevel(mLevelId);
-    ReportLevelInfo(ExitLevelReason::ePass);
-    TryIncCollectCropCount();
-    HideAllHint();
+    if (isFirstLevelGuide) {
+        Guide().FinishGuide();
+    } else {
+        model.IncFinishLevel(mLevelId);
+        ReportLevelInfo(ExitLevelReason::ePass);
+        TryIncCollectCropCount();
+        HideAllHint();
+    }
     store.commit();
-    mFinishCo = StartTask(CoLevelFinish(false));
+    mFinishCo = StartTask(CoLevelFinish(isFirstLevelGuide));
 }
 
 void ZRKUILevel::TryIncCollectCropCount() {
@@ -796,6 +871,12 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
     co_await platform::WaitSeconds(0.6f);
 
+    if (isFirstLevelGuide) {
+        SetGuideTip(false);
+        EnableLevelBtns(true);
+        NextLevel(LevelAfterGuide());
+        co_return;
+    }
     const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
     const bool firstFinish = !mIsLeaveAlreadyFinished;
     if (level && level->IsRewardLevel && firstFinish)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Easing.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Task.h"
@@ -59,6 +60,7 @@ public:
     void OnDropCancel(int pieceId);
     void ShowHand();
     void HideHand();
+    void TryTriggerGuide();
 
     // ---- buttons and events ----
     void OnHintBtnClick();
@@ -134,6 +136,7 @@ public:
     platform::TaskHandle mDiamondAniCo;
     ZRKLevelAnimation* mLevelAnimation = nullptr;
     ::ReportLevelInfo mLastReport;
+    platform::Ease mHandCurve = platform::Ease::InOutQuad;
 
 private:
     using CropTemplates = std::map<Crop, std::shared_ptr<const Json>>;
@@ -148,6 +151,7 @@ private:
     void ClearLevelLists();
     void SubscribeEvents(bool subscribe);
     void SetDiamondLabel(int diamond);
+    void SetGuideTip(bool show);
     void SheduleTime();
     platform::Task CoShowLevel(bool isShowGrowAni);
     platform::Task CoReset();

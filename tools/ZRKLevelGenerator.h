@@ -7,7 +7,6 @@
 
 #include "platform/Math.h"
 #include "platform/Task.h"
-#include "tools/HexaMapInfo.h"
 #include "tools/LayoutPieceInfo.h"
 #include "tools/LevelGenParam.h"
 

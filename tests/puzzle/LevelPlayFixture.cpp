@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "features/ZRKGuideManager.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKHexGrid.h"
@@ -161,6 +162,11 @@ ZRKUILevel* LevelPlayFixture::OpenLevel(const std::string& levelId) {
     if (!RunUntil([] { return ZRKUIManager::Inst().IsOpen("Level"); })) return nullptr;
     mLevel = dynamic_cast<ZRKUILevel*>(ZRKUIManager::Inst().GetUI("Level"));
     Seconds(0.6f);  // the tray slides in
+    // An explanation board of fill-twice cells, black holes or extra pieces is read and closed.
+    if (ZRKUIManager::Inst().IsOpen("Guide")) {
+        ZRKGuideManager::Inst().FinishGuide();
+        ZRKUIManager::Inst().CloseUI("Guide");
+    }
     return mLevel;
 }
 

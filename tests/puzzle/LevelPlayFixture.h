@@ -33,7 +33,8 @@ protected:
     void SetUp() override;
     // Writes the catalogue (one chapter of these levels; crops 1..10) and their documents.
     void WriteLevels(const std::vector<TestLevel>& levels);
-    // Starts the game, loads the catalogue and the wallet, opens the level and waits for its tray.
+    // Starts the game, loads the catalogue and the wallet, opens the level and waits for its tray;
+    // closes an explanation board that opens with it.
     ZRKUILevel* OpenLevel(const std::string& levelId);
 
     // A press, a drag over `frames` frames and a release, in world (design) units.

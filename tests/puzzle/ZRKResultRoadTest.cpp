@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "features/ZRKGuideManager.h"
+#include "features/ZRKGuideModel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "puzzle/ZRKAutoplay.h"
@@ -46,6 +48,7 @@ TEST_F(ZRKResultRoadTest, ARewardLevelPaysFliesTheDiamondHomeAndGoesOnToTheNextL
     const LevelData* level = model.GetLevelData("2_9");
     ASSERT_TRUE(level && level->IsRewardLevel);
     model.SaveFinishLevel(2, 8);
+    ZRKGuideModel::Inst().SaveGuideFinished(GuideId::eFistLevel, true);
     ZRKLevelManager::Inst().EnterLevel("2_9");
     ASSERT_TRUE(RunUntil([] { return IsOpen("Level"); }, 5));
     Seconds(1);
@@ -75,6 +78,13 @@ TEST_F(ZRKResultRoadTest, ARewardLevelPaysFliesTheDiamondHomeAndGoesOnToTheNextL
     ASSERT_TRUE(RunUntil([] { return !IsOpen("Settlement"); }, 3));
     ASSERT_TRUE(RunUntil([] { return ZRKLevelManager::Inst().mCurLevelId == "2_10"; }, 3));
     EXPECT_TRUE(IsOpen("Level"));
+}
+
+TEST_F(ZRKResultRoadTest, TheFirstLevelAskedForWaitsForTheTutorial) {
+    ZRKLevelManager::Inst().EnterLevel("2_3");
+    EXPECT_TRUE(ZRKGuideManager::Inst().IsFirstLevelGuide());
+    EXPECT_EQ(ZRKLevelManager::Inst().mLevelAfterGuide, "2_3");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("Level"); }, 5));
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvabl
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, FinishedRoundsExportOneEntryPerObstacleCellAndTheirExtraPieces) {
-    MakeBoard(6, 9);
+    MakeBoard(2, 3);
     Node* round = MakeRound({{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}});
     ZRKToolRandom::Scope stream(3);
     ASSERT_TRUE(ZRKRoundDecorator::AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
