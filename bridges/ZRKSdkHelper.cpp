@@ -25,8 +25,6 @@ constexpr const char* DEFAULT_ANALYTICS_KEY = "5e0c3a91b7d24f6e8a1c9b03";
 // The shop's running purchase total; only its sign matters here.
 constexpr const char* ACCUMULATED_RECHARGE_KEY = "AccumulatedRechargeKey";
 
-std::string AsText(const platform::Value& v) { return platform::ValueToString(v); }
-
 template <typename T>
 bool ParseFull(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -143,7 +141,7 @@ void ZRKSdkHelper::OnActivate() {
 }
 
 std::string ZRKSdkHelper::CallText(const ZRKPluginClass& cls, const std::string& method, const platform::Args& args) {
-    return AsText(cls.CallStatic(method, args));
+    return platform::ValueToString(cls.CallStatic(method, args));
 }
 
 // ---- calls into the plug-in ----

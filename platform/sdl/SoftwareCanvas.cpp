@@ -34,11 +34,12 @@ bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (IMG_SavePNG(mSurface, path.c_str()) != 0) {
-        Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
-        return false;
-    }
-    return true;
+    // The screen is opaque: drop the alpha channel that blending leaves slightly under 1.
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGB24, 0);
+    bool saved = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
+    if (!saved) Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
+    if (opaque) SDL_FreeSurface(opaque);
+    return saved;
 }
 
 }  // namespace platform
