@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 #include "platform/Engine.h"
 
@@ -44,12 +45,17 @@ std::unique_ptr<Node> Node::Detach() {
 void Node::SetParent(Node* parent, bool keepWorld) {
     if (!parent) parent = Engine::Get().Scene();
     if (parent == mParent || parent == this || IsAncestorOf(parent)) return;
-    Vec3 world = WorldPosition();
+    Affine world = WorldMatrix();
     std::unique_ptr<Node> self = Detach();
     if (!self) return;  // the scene root has no parent
     mParent = parent;
     parent->mChildren.push_back(std::move(self));
-    if (keepWorld) SetWorldPosition(world);
+    if (!keepWorld) return;
+    // The new local transform that gives the same world position, rotation and scale.
+    Affine local = parent->WorldMatrix().Inverse() * world;
+    localPosition = {local.tx, local.ty, localPosition.z};
+    localEuler.z = std::atan2(local.b, local.a) * 180.f / 3.14159265358979f;
+    localScale = {local.ScaleX(), local.ScaleY(), localScale.z};
 }
 
 size_t Node::SiblingIndex() const {

@@ -29,7 +29,8 @@ public:
     Node* Parent() const { return mParent; }
     Node* AddChild(std::string name);
     // Moves this node under `parent` (nullptr = the scene root), at the end of its children.
-    // keepWorld keeps the world position; otherwise the local transform is kept as it is.
+    // keepWorld keeps the world position, rotation and scale; otherwise the local transform
+    // is kept as it is.
     void SetParent(Node* parent, bool keepWorld = false);
     size_t ChildCount() const { return mChildren.size(); }
     Node* Child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }

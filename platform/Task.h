@@ -87,6 +87,9 @@ private:
 };
 
 // Waits. Each is resumed by the engine's task step, never earlier than the next frame.
+// Beware: GCC 12 destroys temporaries of a co_await expression twice, so a lambda written
+// inside `co_await WaitUntil(...)` must not own anything (capture raw pointers or values
+// without destructors; build owning predicates in a named local first).
 struct WaitAwaiter {
     std::function<bool()> ready;
     bool await_ready() const { return false; }

@@ -17,6 +17,11 @@ void Send(PointerEvent::Type type, platform::Vec2 pos) {
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 
+bool LevelOnTop(const ZRKUILevel* level) {
+    auto open = ZRKUIManager::Inst().OpenScreens();
+    return !open.empty() && open.back() == level;
+}
+
 ZRKUILevel* OpenLevelScreen() {
     auto& ui = ZRKUIManager::Inst();
     return ui.IsOpen("Level") ? dynamic_cast<ZRKUILevel*>(ui.GetUI("Level")) : nullptr;
@@ -47,6 +52,13 @@ platform::Task ZRKAutoplay::CoAutoplay(float secondsPerPiece) {
         ZRKDragDropItem* drag = level->GetDragItem(piece.Id);
         if (!drag || drag->mIsAttach2Map || !drag->Enabled()) continue;
         co_await platform::WaitUntil([&] { return engine.Input().Enabled() && !engine.Input().IsDown(); });
+        // A board over the level (an explanation, the shop) takes the touches; give it a moment.
+        until = engine.GetClock().Time() + 3.f;
+        co_await platform::WaitUntil([&] { return LevelOnTop(level) || engine.GetClock().Time() > until; });
+        if (!LevelOnTop(level)) {
+            ZRKTools::LogWarning("autoplay: {0} is open over the level", ZRKUIManager::Inst().OpenScreens().back()->mUIName);
+            co_return;
+        }
         platform::Node* move = drag->GetNode();
         // Press on a hexagon of the piece: its origin may lie outside an odd shape.
         platform::Vec2 start = move->ChildCount() ? move->Child(0)->WorldPosition().XY() : move->WorldPosition().XY();

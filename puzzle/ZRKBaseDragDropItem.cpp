@@ -32,7 +32,7 @@ void ZRKBaseDragDropItem::OnDragDropStart() {
     platform::Node* node = GetNode();
     SetOwnColliderEnabled(false);
     mParent = node->Parent();
-    if (mDragDropRoot) MoveKeepingWorld(node, mDragDropRoot);
+    if (mDragDropRoot) node->SetParent(mDragDropRoot, true);
     node->localPosition.z = 0;
     for (auto& c : node->Components())
         if (auto* tween = dynamic_cast<platform::Tween*>(c.get()); tween && tween->property == platform::Tween::Property::Position)
@@ -52,16 +52,8 @@ void ZRKBaseDragDropItem::OnDragEnd() {
 
 void ZRKBaseDragDropItem::OnDragDropRelease() {
     SetOwnColliderEnabled(true);
-    MoveKeepingWorld(GetNode(), mParent);
+    GetNode()->SetParent(mParent, true);
     PlayUnPressAni();
-}
-
-void ZRKBaseDragDropItem::MoveKeepingWorld(platform::Node* node, platform::Node* parent) {
-    platform::Affine before = node->WorldMatrix();
-    node->SetParent(parent, true);
-    platform::Affine above = parent->WorldMatrix();
-    node->localScale.x = before.ScaleX() / above.ScaleX();
-    node->localScale.y = before.ScaleY() / above.ScaleY();
 }
 
 void ZRKBaseDragDropItem::SetOwnColliderEnabled(bool enabled) {

@@ -19,9 +19,6 @@ public:
     // Every frame of a drag.
     virtual void OnCheck() {}
 
-    // Moves `node` under `parent` keeping where and how big it shows.
-    static void MoveKeepingWorld(platform::Node* node, platform::Node* parent);
-
     bool mIsDraging = false;
     platform::Node* mDragDropRoot = nullptr;  // the layer held pieces are drawn in, above the screen
     platform::Node* mParent = nullptr;        // where the item goes when it is let go

@@ -665,7 +665,7 @@ platform::Task ZRKUILevel::CoReset() {
         if (!drag) continue;
         drag->Reset();
         platform::Node* move = drag->GetNode();
-        ZRKDragDropItem::MoveKeepingWorld(move, drag->mOriginParent);
+        move->SetParent(drag->mOriginParent, true);
         drag->mParent = drag->mOriginParent;
         platform::Tween::MoveTo(move, drag->mOriginParent->WorldPosition(), 0.2f, platform::Ease::OutQuad, true);
         platform::Tween::ScaleTo(move, {1, 1, 1}, 0.2f);

@@ -152,17 +152,14 @@ private:
     void SubscribeEvents(bool subscribe);
     void SetDiamondLabel(int diamond);
     void SetGuideTip(bool show);
-    void SheduleTime();
     platform::Task CoShowLevel(bool isShowGrowAni);
     platform::Task CoReset();
     platform::Task CoDiamondChange(int curNum);
-    platform::Task CoSheduleTime();
     float ScreenWidth() const;
 
     int mRound = 1;
     int mStartIdx = 1;
     int mCropStage = 1;
     int mFrameCallback = 0;
-    platform::TaskHandle mSheduleCo;
     platform::TaskHandle mFinishCo;
 };

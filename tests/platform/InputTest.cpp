@@ -107,3 +107,20 @@ TEST_F(InputTest, TweensEaseToTheirTargetAndPingPong) {
     Seconds(1.5f);
     EXPECT_NEAR(n->localScale.x, 1.5f, 0.05f);
 }
+
+TEST_F(InputTest, ReparentingKeepsTheWorldTransformWhenAsked) {
+    Node* a = Engine::Get().Scene()->AddChild("A");
+    a->localPosition = {100, 50, 0};
+    a->localScale = {2, 2, 1};
+    Node* b = Engine::Get().Scene()->AddChild("B");
+    b->localPosition = {-30, 10, 0};
+    b->localScale = {0.5f, 0.5f, 1};
+    Node* piece = a->AddChild("Piece");
+    piece->localPosition = {10, 0, 0};
+    Vec3 before = piece->WorldPosition();
+    piece->SetParent(b, true);
+    EXPECT_NEAR(piece->WorldPosition().x, before.x, 1e-3);
+    EXPECT_NEAR(piece->WorldPosition().y, before.y, 1e-3);
+    EXPECT_NEAR(piece->WorldMatrix().ScaleX(), 2.f, 1e-4);  // world scale kept: 0.5 * 4
+    EXPECT_NEAR(piece->localScale.x, 4.f, 1e-4);
+}
