@@ -5,6 +5,7 @@
 #include "app/game/SceneDump.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ui/Widget.h"
 #include "puzzle/ZRKAutoplay.h"
 #include "shell/ZRKTools.h"
 #include "ui/ZRKUI.h"
@@ -97,6 +98,11 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
             co_return;
         }
         Vec2 at = node->WorldPosition().XY();
+        if (auto* w = node->GetComponent<platform::Widget>()) {
+            float l, b, r, t;
+            w->LocalRect(l, b, r, t);
+            at = node->LocalToWorld({(l + r) / 2, (b + t) / 2});
+        }
         Queue(PointerEvent::Type::Press, at);
         co_await platform::NextFrame();
         Queue(PointerEvent::Type::Release, at);
