@@ -268,3 +268,39 @@ TEST_F(ZRKWrapContentHelperTest, TheScrollBarFollowsTheListAndShrinksPastItsEnds
 }
 
 }  // namespace
+
+namespace {
+
+// The list component alone, as a template lays it out: it takes its rows on its first frame and
+// hides those the view cannot show.
+TEST_F(EngineFixture, AWrapContentFromATemplateWrapsAndCullsItsOwnRows) {
+    Json rows = Json::array();
+    for (int i = 0; i < 6; ++i)
+        rows.push_back({{"name", "R" + std::to_string(i)}, {"components", {{{"type", "Sprite"}, {"w", 100}, {"h", 100}}}}});
+    Json tmpl = {{"name", "View"},
+                 {"components", {{{"type", "Panel"}, {"clipW", 400}, {"clipH", 300}}, {{"type", "ZRKScrollView"}}}},
+                 {"children",
+                  {{{"name", "Wrap"},
+                    {"pos", {0, 150}},
+                    {"components", {{{"type", "ZRKUIWrapContent"}, {"itemSize", 100}, {"minIndex", -49}, {"maxIndex", 0}}}},
+                    {"children", rows}}}}};
+    auto& engine = platform::Engine::Get();
+    platform::Node* view = engine.GetResources().Instantiate(tmpl, engine.Scene());
+    auto* wrap = view->Find("Wrap")->GetComponent<ZRKUIWrapContent>();
+    ASSERT_NE(wrap, nullptr);
+    std::map<platform::Node*, int> real;
+    wrap->onInitializeItem = [&](platform::Node* row, int, int realIndex) { real[row] = realIndex; };
+    Frames(1);
+    ASSERT_EQ(wrap->GetWrapChild().size(), 6u);
+    std::vector<bool> active;
+    for (platform::Node* row : wrap->GetWrapChild()) active.push_back(row->ActiveSelf());
+    EXPECT_EQ(active, (std::vector<bool>{true, true, true, true, false, false}));
+
+    view->GetComponent<ZRKScrollView>()->SetOffset({0, 2000});  // rows 20 .. 22 in view
+    std::set<int> shown;
+    for (platform::Node* row : wrap->GetWrapChild())
+        if (row->ActiveSelf()) shown.insert(-real[row]);
+    EXPECT_EQ(shown, (std::set<int>{20, 21, 22, 23}));  // one row of margin below
+}
+
+}  // namespace
