@@ -153,4 +153,7 @@ platform::Task ZRKLevelAnimation::CoCropFlyAni(platform::Node* cycleTrans, int a
     if (platform::Node* icon = hexa->Find("Icon")) platform::Tween::ScaleTo(icon, {0, 0, 1}, 0.21f);
     co_await platform::WaitSeconds(0.21f);
     platform::Tween::ScaleTo(cycleTrans, {0.7f, 0.5f, 1}, 0.19f);
+    co_await platform::WaitSeconds(0.19f);
+    // Landed in the basket: the flown crop must not linger in the top bar.
+    cycleTrans->SetActive(false);
 }

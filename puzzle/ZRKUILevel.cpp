@@ -655,6 +655,7 @@ platform::Task ZRKUILevel::CoReset() {
                 if (platform::Node* icon = hexa->Find("Icon")) icon->localScale = {1, 1, 1};
                 holder->localScale = {1, 1, 1};
                 holder->localPosition = {};
+                holder->SetActive(true);
             }
         mCyclesTransList.clear();
         mCyclesAniList.clear();

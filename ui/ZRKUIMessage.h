@@ -15,7 +15,7 @@ class ZRKUIMessage : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUIMessage";
     static constexpr float FADE_SECONDS = 2.2f;
-    static constexpr float BG_PADDING = 20.f;
+    static constexpr float BG_PADDING = 72.f;  // both round ends of the pill
 
     // Replaces a message still showing, so the new one gets its full time.
     static void QuickMsg(const std::string& msg);
