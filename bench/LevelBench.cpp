@@ -1,21 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-
+#include "bench/BenchInstall.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Singleton.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
-#include "shell/ZRKGame.h"
-#include "shell/ZRKMain.h"
-#include "tests/support/EngineFixture.h"
 #include "ui/ZRKUIManager.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,31 +16,13 @@ class LevelInstall {
 public:
     LevelInstall() {
         platform::Log::SetQuiet(true);
-        mDir = fs::temp_directory_path() / ("cropfit-bench-level-" + std::to_string(getpid()));
-        fs::remove_all(mDir);
-        fs::create_directories(mDir);
-        platform::SingletonRegistry::ResetAll();
-        auto& engine = platform::Engine::Get();
-        engine.GetClock().SetManual(true);
-        engine.SetPersistentDataPath(mDir.string());
-        engine.SetSettingsPath(BinDir() + "/Settings");
-        engine.SetDataPath(BinDir() + "/data");
-        ZRKMain::RegisterTemplateType();
-        engine.GetResources().Instantiate("Scene", engine.Scene());
-        Until([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); });
+        mInstall.UseShippedGame();
+        mInstall.StartGame(1200);
         mLevelId = LargestLevel();
         ZRKUIManager::Inst().OpenUI("Level", {mLevelId});
-        Until([] { return ZRKUIManager::Inst().IsOpen("Level"); });
+        for (int i = 0; i < 1200 && !ZRKUIManager::Inst().IsOpen("Level"); ++i) platform::Engine::Get().Step(1.f / 60);
         mLevel = dynamic_cast<ZRKUILevel*>(ZRKUIManager::Inst().GetUI("Level"));
-        for (int i = 0; i < 60; ++i) engine.Step(1.f / 60);  // the tray slides in
-    }
-    ~LevelInstall() {
-        platform::SingletonRegistry::ResetAll();
-        fs::remove_all(mDir);
-    }
-
-    static void Until(const std::function<bool()>& done) {
-        for (int i = 0; i < 1200 && !done(); ++i) platform::Engine::Get().Step(1.f / 60);
+        for (int i = 0; i < 60; ++i) platform::Engine::Get().Step(1.f / 60);  // the tray slides in
     }
 
     std::string mLevelId;
@@ -70,7 +43,7 @@ private:
         }
         return best;
     }
-    fs::path mDir;
+    BenchInstall mInstall;
 };
 
 // Building and showing a level in place: board cells, obstacles, every piece with its crops,

@@ -1,18 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
+#include "bench/BenchInstall.h"
 #include "bridges/ZRKSdkHelper.h"
-#include "platform/Engine.h"
-#include "platform/Singleton.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
-#include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
 
 namespace {
@@ -24,14 +19,7 @@ constexpr int PIECES = 8;
 class ProgressInstall {
 public:
     ProgressInstall() {
-        std::random_device rd;
-        mDir = std::filesystem::temp_directory_path() / ("cropfit-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(mDir / "Settings/Data");
-        platform::SingletonRegistry::ResetAll();
-        auto& engine = platform::Engine::Get();
-        engine.SetPersistentDataPath(mDir.string());
-        engine.SetSettingsPath((mDir / "Settings").string());
-        WriteCatalogue();
+        mInstall.WriteSettingsDocument("LevelConfig", Catalogue());
         ZRKLevelModel::Inst().LoadLevelConfig();
         auto& store = ZRKDefSyncData::shared();
         for (int i = 0; i < 300; ++i) store.setIntDataByKey("quest_received" + std::to_string(i), i);
@@ -39,24 +27,16 @@ public:
         ZRKEvent::CollectCropChange().Add(this, [] {});
         ZRKEvent::FirstFinishLevel().Add(this, [](const std::string&) {});
     }
-    ~ProgressInstall() {
-        platform::SingletonRegistry::ResetAll();
-        std::error_code ec;
-        std::filesystem::remove_all(mDir, ec);
-    }
 
 private:
-    void WriteCatalogue() const {
+    static std::string Catalogue() {
         std::string levels;
         for (int n = 1; n <= LEVELS + 1; ++n)  // rows come in threes plus one
             levels += std::string(n > 1 ? "," : "") + R"({"LevelId":")" + (n <= LEVELS ? "1_" : "2_") +
                       std::to_string(n <= LEVELS ? n : 1) + R"(","Crop":"1|2|3|4|5|6|7|8"})";
-        std::string json = R"({"LevelCfg":[)" + levels + R"(],"ChapterCfg":[{"ChapterId":1},{"ChapterId":2}]})";
-        ZRKDes::Bytes cipher = ZRKDes::DesEncrypt(ZRKDes::Bytes(json.begin(), json.end()));
-        std::ofstream out(mDir / "Settings/Data/LevelConfig.bytes", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
+        return R"({"LevelCfg":[)" + levels + R"(],"ChapterCfg":[{"ChapterId":1},{"ChapterId":2}]})";
     }
-    std::filesystem::path mDir;
+    BenchInstall mInstall;
 };
 
 // The writes of one solved board, as the completion records them: one transaction with the

@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchInstall.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/Singleton.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
-#include "tests/support/EngineFixture.h"
 #include "ui/ZRKCenterOnChild.h"
 #include "ui/ZRKGridHelper.h"
 #include "ui/ZRKScrollView.h"
@@ -18,10 +17,9 @@
 // headless draw. Each iteration is one frame of a repeating swipe (8 frames of drag, 80 settling).
 static void BM_PagingScrollFrame(benchmark::State& state) {
     platform::Log::SetQuiet(true);
-    platform::SingletonRegistry::ResetAll();
+    BenchInstall install;
+    install.UseShippedGame();
     auto& engine = platform::Engine::Get();
-    engine.GetClock().SetManual(true);
-    engine.SetDataPath(BinDir() + "/data");
 
     platform::Node* view = engine.Scene()->AddChild("ScrollView");
     auto* panel = view->AddComponent<platform::Panel>();
@@ -52,6 +50,5 @@ static void BM_PagingScrollFrame(benchmark::State& state) {
         ++frame;
     }
     state.counters["swipes_settled"] = settled;
-    platform::SingletonRegistry::ResetAll();
 }
 BENCHMARK(BM_PagingScrollFrame)->Unit(benchmark::kMicrosecond);

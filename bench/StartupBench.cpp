@@ -7,12 +7,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/Engine.h"
+#include "bench/BenchInstall.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Singleton.h"
-#include "shell/ZRKGame.h"
-#include "shell/ZRKMain.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -22,37 +18,22 @@ namespace fs = std::filesystem;
 static void BM_StartUpToStartGame(benchmark::State& state) {
     const bool returning = state.range(0) == 1;
     platform::Log::SetQuiet(true);
-    fs::path dir = fs::temp_directory_path() / ("cropfit-bench-start-" + std::to_string(getpid()));
+    BenchInstall install;
     for (auto _ : state) {
         state.PauseTiming();
-        platform::SingletonRegistry::ResetAll();
-        if (!returning) fs::remove_all(dir);
-        fs::create_directories(dir);
-        auto& engine = platform::Engine::Get();
-        engine.GetClock().SetManual(true);
-        engine.SetPersistentDataPath(dir.string());
-        engine.SetSettingsPath(BinDir() + "/Settings");
-        engine.SetDataPath(BinDir() + "/data");
-        ZRKMain::RegisterTemplateType();
+        install.Reset(returning);
+        install.UseShippedGame();
         state.ResumeTiming();
-        engine.GetResources().Instantiate("Scene", engine.Scene());
-        int frames = 0;
-        while (!(ZRKGame::Inst() && ZRKGame::Inst()->Started()) && frames < 600) {
-            engine.Step(1.f / 60);
-            ++frames;
-        }
-        state.counters["frames"] = frames;
+        state.counters["frames"] = install.StartGame(600);
     }
-    platform::SingletonRegistry::ResetAll();
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_StartUpToStartGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The real program: process start to exit after start-up (30 frames), with its peak memory.
 // Arg 0: a new install each time; arg 1: a returning player.
 static void BM_ProcessStartHeadless(benchmark::State& state) {
-    fs::path dir = fs::temp_directory_path() / ("cropfit-bench-proc-" + std::to_string(getpid()));
-    fs::remove_all(dir);
+    BenchInstall install;
+    const fs::path& dir = install.Dir();
     long peakKb = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) fs::remove_all(dir);
@@ -70,6 +51,5 @@ static void BM_ProcessStartHeadless(benchmark::State& state) {
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("cropfit failed");
     }
     state.counters["peak_rss_MB"] = peakKb / 1024.0;
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_ProcessStartHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

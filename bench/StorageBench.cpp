@@ -2,37 +2,23 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "platform/Engine.h"
-#include "platform/Singleton.h"
+#include "bench/BenchInstall.h"
 #include "storage/ZRKDefSyncData.h"
 
 namespace {
 
-// A new install in a temp folder for the length of one benchmark.
-class TempInstall {
+// A played install: the store holds a few hundred keys, as after some chapters.
+class PlayedInstall {
 public:
-    TempInstall() {
-        std::random_device rd;
-        mDir = std::filesystem::temp_directory_path() / ("cropfit-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(mDir);
-        platform::SingletonRegistry::ResetAll();
-        platform::Engine::Get().SetPersistentDataPath(mDir.string());
-        // A played install: the store holds a few hundred keys, as after some chapters.
+    PlayedInstall() {
         for (int i = 0; i < 300; ++i) ZRKDefSyncData::shared().setIntDataByKey("quest_received" + std::to_string(i), i);
-    }
-    ~TempInstall() {
-        platform::SingletonRegistry::ResetAll();
-        std::error_code ec;
-        std::filesystem::remove_all(mDir, ec);
     }
 
 private:
-    std::filesystem::path mDir;
+    BenchInstall mInstall;
 };
 
 double Percentile(std::vector<double>& samples, double p) {
@@ -43,7 +29,7 @@ double Percentile(std::vector<double>& samples, double p) {
 
 // One player-data write: memory, the main file and the backup file, each committed.
 void BM_PlayerDataWriteThrough(benchmark::State& state) {
-    TempInstall install;
+    PlayedInstall install;
     ZRKDefSyncData& store = ZRKDefSyncData::shared();
     std::vector<double> micros;
     int value = 0;
@@ -59,7 +45,7 @@ BENCHMARK(BM_PlayerDataWriteThrough)->Unit(benchmark::kMicrosecond);
 
 // A level finish or a new day: a hundred keys in one transaction on both files.
 void BM_HundredWritesInOneTransaction(benchmark::State& state) {
-    TempInstall install;
+    PlayedInstall install;
     ZRKDefSyncData& store = ZRKDefSyncData::shared();
     int round = 0;
     for (auto _ : state) {

@@ -35,14 +35,7 @@ protected:
         return ZRKUIManager::Inst().IsOpen("Level") && Level() && Level()->mLevelId == levelId;
     }
     platform::Node* LevelChild(const std::string& path) const { return Level()->GetNode()->Find(path); }
-    void TapBack() {
-        platform::Vec3 at = LevelChild("BackBtn")->WorldPosition();
-        auto& input = platform::Engine::Get().Input();
-        input.Queue({platform::PointerEvent::Type::Press, {at.x, at.y}});
-        Frames(1);
-        input.Queue({platform::PointerEvent::Type::Release, {at.x, at.y}});
-        Frames(12);
-    }
+    void TapBack() { Tap(LevelChild("BackBtn")); }
     // The first shipped level whose round has (or lacks) interference pieces and fill-twice cells.
     static std::string FindLevel(bool interference, bool fill2) {
         ZRKLevelModel& model = ZRKLevelModel::Inst();
@@ -117,12 +110,7 @@ TEST_F(ZRKGuideRoadTest, TheFirstLevelOfANewKindExplainsItOnceOnTopOfTheLevel) {
         EXPECT_EQ(ZRKGuideManager::Inst().GetGuideId(), c.guide);
         EXPECT_FALSE(Level()->ShowHint());
         Seconds(0.5f);
-        platform::Vec3 at = ZRKUIManager::Inst().GetUI("Guide")->GetNode()->Find("OkBtn")->WorldPosition();
-        auto& input = platform::Engine::Get().Input();
-        input.Queue({platform::PointerEvent::Type::Press, {at.x, at.y}});
-        Frames(1);
-        input.Queue({platform::PointerEvent::Type::Release, {at.x, at.y}});
-        Frames(12);
+        Tap(Child("Guide", "OkBtn"));
         EXPECT_FALSE(ZRKUIManager::Inst().IsOpen("Guide"));
         EXPECT_TRUE(ZRKGuideModel::Inst().IsGuideFinished(c.guide));
 

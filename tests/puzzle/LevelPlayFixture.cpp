@@ -171,26 +171,11 @@ ZRKUILevel* LevelPlayFixture::OpenLevel(const std::string& levelId) {
 }
 
 void LevelPlayFixture::Drag(Vec2 from, Vec2 to, int frames) {
-    auto& input = platform::Engine::Get().Input();
-    input.Queue({platform::PointerEvent::Type::Press, from});
-    Frames(1);
-    for (int i = 1; i <= frames; ++i) {
-        input.Queue({platform::PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / frames)});
-        Frames(1);
-    }
-    input.Queue({platform::PointerEvent::Type::Release, to});
-    Frames(1);
-    Seconds(0.2f);  // the spring home or the landing flash
-}
-
-void LevelPlayFixture::Tap(Vec2 at) {
-    auto& input = platform::Engine::Get().Input();
-    input.Queue({platform::PointerEvent::Type::Press, at});
-    Frames(1);
-    input.Queue({platform::PointerEvent::Type::Release, at});
-    Frames(1);
+    GameFixture::Drag(from, to, frames);
     Seconds(0.2f);
 }
+
+void LevelPlayFixture::Tap(Vec2 at) { GameFixture::Tap(at, 13); }  // the release frame and 0.2 s
 
 Vec2 LevelPlayFixture::PieceGrip(int pieceId) const {
     platform::Node* move = mLevel->GetDragItem(pieceId)->GetNode();

@@ -37,7 +37,7 @@ protected:
     // closes an explanation board that opens with it.
     ZRKUILevel* OpenLevel(const std::string& levelId);
 
-    // A press, a drag over `frames` frames and a release, in world (design) units.
+    // A drag or a tap, then the time a piece takes to spring home or flash on landing.
     void Drag(platform::Vec2 from, platform::Vec2 to, int frames = 12);
     void Tap(platform::Vec2 at);
     // World position of piece `pieceId`'s first hexagon (a point on the piece).

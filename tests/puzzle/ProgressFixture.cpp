@@ -1,11 +1,6 @@
 #include "tests/puzzle/ProgressFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "platform/Engine.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "storage/ZRKDes.h"
 
 namespace {
 
@@ -28,19 +23,8 @@ std::string Catalogue() {
 
 void ProgressFixture::SetUp() {
     GameFixture::SetUp();
-    std::filesystem::path settings = mDataDir / "Settings";
-    std::filesystem::create_directories(settings / "Data");
-    std::filesystem::copy_file(BinDir() + "/Settings/Data/GameConfigIOS.bytes", settings / "Data/GameConfigIOS.bytes");
-    mSettingsDir = settings.string();
-    platform::Engine::Get().SetSettingsPath(mSettingsDir);
+    UseOwnSettings(true);
     WriteDocument("LevelConfig", Catalogue());
-}
-
-void ProgressFixture::WriteDocument(const std::string& name, const std::string& json) const {
-    ZRKDes::Bytes plain(json.begin(), json.end());
-    ZRKDes::Bytes cipher = ZRKDes::DesEncrypt(plain);
-    std::ofstream out(mSettingsDir + "/Data/" + name + ".bytes", std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
 }
 
 void ProgressFixture::LoadLevels() {

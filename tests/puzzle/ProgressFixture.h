@@ -10,8 +10,6 @@
 class ProgressFixture : public GameFixture {
 protected:
     void SetUp() override;
-    // Writes an enciphered document into the test's setting folder ("Data/<name>.bytes").
-    void WriteDocument(const std::string& name, const std::string& json) const;
     // The level model as its initialisation leaves it.
     void LoadLevels();
 };

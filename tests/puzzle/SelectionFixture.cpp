@@ -3,8 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
-#include "puzzle/ZRKLevelModel.h"
-#include "ui/ZRKUIManager.h"
 
 namespace {
 
@@ -30,45 +28,18 @@ std::string Catalogue() {
 void SelectionFixture::SetUp() {
     ProgressFixture::SetUp();
     WriteDocument("LevelConfig", Catalogue());
-    BuildSceneOnly();
     LoadLevels();
-    platform::Engine::Get().StartTask(ZRKUIManager::Inst().OnInit());
-    Frames(2);
+    StartUIManager();
+    Frames(1);
 }
 
 void SelectionFixture::OpenScreen(const std::string& name, const platform::Args& args) {
-    ZRKUIManager::Inst().OpenUI(name, args);
-    ASSERT_TRUE(RunUntil([&] { return IsOpen(name); }, 3.f)) << name;
+    ASSERT_TRUE(Open(name, args, 3.f)) << name;
     Frames(1);
 }
 
-bool SelectionFixture::IsOpen(const std::string& name) const { return ZRKUIManager::Inst().IsOpen(name); }
-
-platform::Node* SelectionFixture::Child(const std::string& path) const {
+platform::Node* SelectionFixture::Child(const std::string& path) {
     return platform::Engine::Get().Scene()->Find("UIRoot/Center/" + path);
-}
-
-void SelectionFixture::Tap(platform::Node* node) {
-    ASSERT_NE(node, nullptr);
-    platform::Vec2 p = node->WorldPosition().XY();
-    auto& input = platform::Engine::Get().Input();
-    input.Queue({platform::PointerEvent::Type::Press, p});
-    Frames(1);
-    input.Queue({platform::PointerEvent::Type::Release, p});
-    Seconds(0.4f);  // the click pop, then the handler
-}
-
-void SelectionFixture::Drag(platform::Vec2 from, platform::Vec2 to, int frames) {
-    auto& input = platform::Engine::Get().Input();
-    input.Queue({platform::PointerEvent::Type::Press, from});
-    Frames(1);
-    for (int i = 1; i <= frames; ++i) {
-        float t = static_cast<float>(i) / static_cast<float>(frames);
-        input.Queue({platform::PointerEvent::Type::Move, from + (to - from) * t});
-        Frames(1);
-    }
-    input.Queue({platform::PointerEvent::Type::Release, to});
-    Frames(1);
 }
 
 void SelectionFixture::Wheel(platform::Vec2 at, float steps) {

@@ -1,11 +1,7 @@
 #pragma once
 #include <string>
 
-#include "platform/Math.h"
-#include "platform/Value.h"
 #include "tests/puzzle/ProgressFixture.h"
-
-namespace platform { class Node; }
 
 // The selection screens over a catalogue of their own:
 //   chapter 1 (Base): 45 levels, free; 1_5, 1_15, ... are reward levels
@@ -16,10 +12,8 @@ protected:
     void SetUp() override;
     // Opens a screen by name and runs until it shows.
     void OpenScreen(const std::string& name, const platform::Args& args = {});
-    bool IsOpen(const std::string& name) const;
-    platform::Node* Child(const std::string& path) const;  // below the UI root's "Center"
-    // Real pointer input at a node's centre / between two screen points (design units, centre origin).
-    void Tap(platform::Node* node);
-    void Drag(platform::Vec2 from, platform::Vec2 to, int frames = 12);
+    static platform::Node* Child(const std::string& path);  // below the UI root's "Center"
+    // A tap at a node's centre, then the click pop and the handler.
+    void Tap(platform::Node* node) { GameFixture::Tap(node, 24); }
     void Wheel(platform::Vec2 at, float steps);
 };

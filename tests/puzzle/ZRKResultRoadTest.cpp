@@ -15,7 +15,6 @@
 #include "shell/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/support/GameFixture.h"
-#include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -28,18 +27,8 @@ protected:
         ASSERT_TRUE(StartGame());
         ZRKEvent::DiamondChangeEvent().Add(this, [this](int pre, int cur) { mChanges.emplace_back(pre, cur); });
     }
-    static bool IsOpen(const std::string& name) { return ZRKUIManager::Inst().IsOpen(name); }
-    platform::Node* Child(const std::string& screen, const std::string& path) {
-        return ZRKUIManager::Inst().GetUI(screen)->GetNode()->Find(path);
-    }
-    void Tap(platform::Node* node) {
-        platform::Vec3 at = node->WorldPosition();
-        auto& input = platform::Engine::Get().Input();
-        input.Queue({platform::PointerEvent::Type::Press, {at.x, at.y}});
-        Frames(1);
-        input.Queue({platform::PointerEvent::Type::Release, {at.x, at.y}});
-        Frames(1);
-    }
+    // Only the release frame: what the tap starts is followed frame by frame.
+    void Tap(platform::Node* node) { GameFixture::Tap(node, 1); }
     std::vector<std::pair<int, int>> mChanges;
 };
 

@@ -25,16 +25,11 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Find("MainView/BtnNode") && Find("MainView/BtnNode")->ActiveInHierarchy(); }));
     }
     static Node* Find(const std::string& path) { return platform::Engine::Get().Scene()->FindDeep("Center")->Find(path); }
-    static bool IsOpen(const std::string& name) { return ZRKUIManager::Inst().IsOpen(name); }
+    // A tap, then the click pop and the handler.
     void Tap(const std::string& path) {
         Node* n = Find(path);
         ASSERT_NE(n, nullptr) << path;
-        platform::Vec2 p = n->WorldPosition().XY();
-        auto& input = platform::Engine::Get().Input();
-        input.Queue({platform::PointerEvent::Type::Press, p});
-        Frames(1);
-        input.Queue({platform::PointerEvent::Type::Release, p});
-        Seconds(0.4f);
+        GameFixture::Tap(n, 24);
     }
 };
 

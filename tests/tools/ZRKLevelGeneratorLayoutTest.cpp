@@ -59,6 +59,18 @@ protected:
         std::ifstream in(p);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // The exported map and round 1 read back as the game reads them: the round covers the board
+    // and its pieces fit the tray.
+    void ExpectExportedRoundPlays(const std::filesystem::path& dir, std::vector<ObstacleData>& obstacles) {
+        ZRKGameConfig mapDoc, roundDoc;
+        ASSERT_TRUE(mapDoc.initWithString(ReadFile(dir / "map.json")));
+        ASSERT_TRUE(roundDoc.initWithString(ReadFile(dir / "round1.json")));
+        int rows = 0, cols = 0;
+        auto cells = ZRKLevelModel::ReadMapSetting(mapDoc, rows, cols);
+        auto pieces = ZRKLevelModel::ReadRoundSetting(roundDoc, "round1", obstacles);
+        EXPECT_EQ(ZRKLevelCheck::CheckSolution(cells, obstacles, pieces), "");
+        EXPECT_EQ(ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0}), "");
+    }
 };
 
 TEST_F(ZRKLevelGeneratorLayoutTest, SlotGridFollowsTheBoardLattice) {
@@ -183,15 +195,8 @@ TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvabl
     EXPECT_EQ(keys, (std::vector<std::string>{"PiecesType", "PiecePos", "PieceScale", "ColliderPath", "HexaPos"}));
     EXPECT_EQ(round["RoundCfg"][0]["PieceScale"], "0.56,0.56,0.56");
 
-    ZRKGameConfig mapDoc, roundDoc;
-    ASSERT_TRUE(mapDoc.initWithString(ReadFile(dir / "map.json")));
-    ASSERT_TRUE(roundDoc.initWithString(ReadFile(dir / "round1.json")));
-    int rows = 0, cols = 0;
     std::vector<ObstacleData> obstacles;
-    auto cells = ZRKLevelModel::ReadMapSetting(mapDoc, rows, cols);
-    auto pieces = ZRKLevelModel::ReadRoundSetting(roundDoc, "round1", obstacles);
-    EXPECT_EQ(ZRKLevelCheck::CheckSolution(cells, obstacles, pieces), "");
-    EXPECT_EQ(ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0}), "");
+    ASSERT_NO_FATAL_FAILURE(ExpectExportedRoundPlays(dir, obstacles));
     // Exporting again moves origins by nothing: the same file.
     std::string once = ReadFile(dir / "round1.json");
     ASSERT_TRUE(ZRKLevelGenerator::ExportRoundByName(dir.string(), Laid(1)->Name(), 1, ""));
@@ -218,16 +223,9 @@ TEST_F(ZRKLevelGeneratorLayoutTest, FinishedRoundsExportOneEntryPerObstacleCellA
     EXPECT_NE(points.find(",4,"), std::string::npos) << points;
     EXPECT_EQ(round1["InterfrenceCfg"][0]["PiecesType"], 1);
 
-    ZRKGameConfig mapDoc, roundDoc;
-    ASSERT_TRUE(mapDoc.initWithString(ReadFile(dir / "map.json")));
-    ASSERT_TRUE(roundDoc.initWithString(ReadFile(dir / "round1.json")));
-    int rows = 0, cols = 0;
     std::vector<ObstacleData> obstacles;
-    auto cells = ZRKLevelModel::ReadMapSetting(mapDoc, rows, cols);
-    auto pieces = ZRKLevelModel::ReadRoundSetting(roundDoc, "round1", obstacles);
+    ASSERT_NO_FATAL_FAILURE(ExpectExportedRoundPlays(dir, obstacles));
     ASSERT_EQ(obstacles.size(), 1u);
-    EXPECT_EQ(ZRKLevelCheck::CheckSolution(cells, obstacles, pieces), "");
-    EXPECT_EQ(ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0}), "");
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, FindMapHexaToleratesTwoUnits) {
