@@ -292,12 +292,16 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     ASSERT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
     // The harvest flew every visible crop off its hexagon.
     ASSERT_FALSE(mLevel->mCyclesTransList.empty());
-    EXPECT_FALSE(mLevel->mCyclesTransList[0][0]->Parent()->Find("Bg")->ActiveSelf());
+    platform::Node* flown = mLevel->mCyclesTransList[0][0];
+    EXPECT_FALSE(flown->Parent()->Find("Bg")->ActiveSelf());
+    // A landed crop is gone from the top bar, and "again" puts it back on its hexagon.
+    EXPECT_FALSE(flown->ActiveSelf());
 
     ZRKUIManager::Inst().CloseUI("Settlement");
     mLevel->Reset();
     Seconds(1.f);
     EXPECT_TRUE(mLevel->mCyclesTransList.empty());
+    EXPECT_TRUE(flown->ActiveSelf());
     Solve({3, 0, 1, 2});
     ASSERT_TRUE(mLevel->IsFinish());
     EXPECT_EQ(model.ReadCollectCropCount(Crop::eStrawberry), 3);
