@@ -11,15 +11,11 @@ public:
         Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
         return (px & mSurface->format->Amask) == mSurface->format->Amask;
     }
-    bool Row(int y, int x0, int x1) const {
-        for (int x = x0; x < x1; ++x)
-            if (!Opaque(x, y)) return false;
-        return true;
-    }
-    bool Column(int x, int y0, int y1) const {
-        for (int y = y0; y < y1; ++y)
-            if (!Opaque(x, y)) return false;
-        return true;
+    // The share of see-through pixels from (x, y), `n` steps of (dx, dy).
+    float Clear(int x, int y, int dx, int dy, int n) const {
+        int clear = 0;
+        for (int i = 0; i < n; ++i) clear += !Opaque(x + i * dx, y + i * dy);
+        return n > 0 ? static_cast<float>(clear) / n : 0;
     }
 
 private:
@@ -39,20 +35,26 @@ SDL_FRect OpaqueArea::Of(SDL_Surface* surface) {
         return area;
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return none;
-    // Shrink from the borders until every edge is opaque (antialiased rims, rounded corners),
-    // then make sure nothing inside is see-through.
+    // Move in, one edge at a time, the edge with the most see-through pixels (an antialiased
+    // rim goes first, a rounded corner costs little), until all four are opaque; then make sure
+    // nothing inside is see-through.
     AlphaReader alpha(surface);
     int x0 = 0, y0 = 0, x1 = surface->w, y1 = surface->h;
-    bool moved = true;
-    while (moved && x0 < x1 && y0 < y1) {
-        moved = false;
-        if (!alpha.Row(y0, x0, x1)) ++y0, moved = true;
-        if (y0 < y1 && !alpha.Row(y1 - 1, x0, x1)) --y1, moved = true;
-        if (y0 < y1 && !alpha.Column(x0, y0, y1)) ++x0, moved = true;
-        if (x0 < x1 && y0 < y1 && !alpha.Column(x1 - 1, y0, y1)) --x1, moved = true;
+    while (x0 < x1 && y0 < y1) {
+        int w = x1 - x0, h = y1 - y0;
+        const float edges[4] = {alpha.Clear(x0, y0, 1, 0, w), alpha.Clear(x0, y1 - 1, 1, 0, w),
+                                alpha.Clear(x0, y0, 0, 1, h), alpha.Clear(x1 - 1, y0, 0, 1, h)};
+        int worst = 0;
+        for (int e = 1; e < 4; ++e)
+            if (edges[e] > edges[worst]) worst = e;
+        if (edges[worst] == 0) break;
+        if (worst == 0) ++y0;
+        if (worst == 1) --y1;
+        if (worst == 2) ++x0;
+        if (worst == 3) --x1;
     }
     bool solid = x0 < x1 && y0 < y1;
-    for (int y = y0 + 1; solid && y < y1 - 1; ++y) solid = alpha.Row(y, x0, x1);
+    for (int y = y0 + 1; solid && y < y1 - 1; ++y) solid = alpha.Clear(x0, y, 1, 0, x1 - x0) == 0;
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     // One texel in: a sample between two texels blends both.
     if (!solid || x1 - x0 <= 2 || y1 - y0 <= 2) return none;

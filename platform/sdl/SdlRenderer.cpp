@@ -11,6 +11,8 @@ namespace {
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 
+constexpr SDL_FRect SOLID{0, 0, 1, 1};
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {
@@ -24,25 +26,34 @@ void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
     mSprites.SetRoot(dataPath);
     mTexts.SetRoot(dataPath);
 
+    mQuads.Clear();
+    if (scene) {
+        mList.Build(scene);
+        for (const DrawItem& item : mList.Items()) {
+            if (item.color.a <= 0) continue;
+            mClip = Clip(item);
+            if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
+            if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
+        }
+        mQuads.Occlude();
+    }
+
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
     SDL_RenderClear(mRenderer);
     SDL_FRect design{mView.Left(), mView.Top(), mView.Width(), mView.Height()};
-    SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-    SDL_RenderFillRectF(mRenderer, &design);
-    if (!scene) return;
-
-    mList.Build(scene);
-    for (const DrawItem& item : mList.Items()) {
-        if (item.color.a <= 0) continue;
-        Clip(item);
-        if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
-        if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
+    SDL_Rect touched{static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(design.y)), 0, 0};
+    touched.w = static_cast<int>(std::ceil(design.x + design.w)) - touched.x;
+    touched.h = static_cast<int>(std::ceil(design.y + design.h)) - touched.y;
+    if (!mQuads.Hides(touched)) {  // the usual case is a screen's backdrop over it
+        SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+        SDL_RenderFillRectF(mRenderer, &design);
     }
+    mQuads.Draw(mRenderer);
     SDL_RenderSetClipRect(mRenderer, nullptr);
 }
 
-void SdlRenderer::Clip(const DrawItem& item) {
+SDL_Rect SdlRenderer::Clip(const DrawItem& item) const {
     // Nothing shows on the bars; a scroll view's clip narrows that further.
     float l = mView.Left(), t = mView.Top(), r = l + mView.Width(), b = t + mView.Height();
     if (item.clip) {
@@ -52,7 +63,7 @@ void SdlRenderer::Clip(const DrawItem& item) {
     SDL_Rect rect{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), 0, 0};
     rect.w = std::max(0, static_cast<int>(std::lround(r)) - rect.x);
     rect.h = std::max(0, static_cast<int>(std::lround(b)) - rect.y);
-    SDL_RenderSetClipRect(mRenderer, &rect);
+    return rect;
 }
 
 void SdlRenderer::DrawSprite(const DrawItem& item) {
@@ -63,18 +74,19 @@ void SdlRenderer::DrawSprite(const DrawItem& item) {
     float u0 = sprite.flipX ? 1.f : 0.f;
     float u1 = sprite.flipX ? 1.f - fill : fill;
     if (sprite.spriteName.empty()) {  // a plain tinted rectangle
-        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, item.color);
+        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, item.color, SOLID);
         return;
     }
     float scale = mView.Scale();
+    SDL_FRect opaque{};
     SDL_Texture* texture = mSprites.Get(sprite.spriteName, (item.r - item.l) * item.world.ScaleX() * scale,
-                                        (item.t - item.b) * item.world.ScaleY() * scale);
+                                        (item.t - item.b) * item.world.ScaleY() * scale, &opaque);
     if (!texture) {
         Color missing{MISSING.r / 255.f, MISSING.g / 255.f, MISSING.b / 255.f, item.color.a};
-        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, missing);
+        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, missing, SOLID);
         return;
     }
-    Quad(texture, item.world, item.l, item.b, r, item.t, u0, u1, item.color);
+    Quad(texture, item.world, item.l, item.b, r, item.t, u0, u1, item.color, opaque);
 }
 
 void SdlRenderer::DrawLabel(const DrawItem& item) {
@@ -110,7 +122,7 @@ void SdlRenderer::DrawLabel(const DrawItem& item) {
 }
 
 void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0,
-                       float u1, const Color& color) {
+                       float u1, const Color& color, const SDL_FRect& opaque) {
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const Vec2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
     const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
@@ -119,8 +131,7 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float
         Vec2 p = mView.ToPixels(world.Apply(corners[i]));
         v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
     }
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(mRenderer, texture, v, 4, indices, 6);
+    mQuads.Add(texture, v, mClip, opaque);
 }
 
 }  // namespace platform

@@ -27,10 +27,17 @@ SoftwareCanvas::~SoftwareCanvas() {
     if (mSurface) SDL_FreeSurface(mSurface);
 }
 
-bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std::string& path) {
+bool SoftwareCanvas::Draw(Node* scene, const std::string& dataPath) {
     if (!mDraw) return false;
     mDraw->Draw(scene, dataPath);
     SDL_RenderPresent(mRenderer);
+    return true;
+}
+
+const QuadList* SoftwareCanvas::LastFrame() const { return mDraw ? &mDraw->LastFrame() : nullptr; }
+
+bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std::string& path) {
+    if (!Draw(scene, dataPath)) return false;
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/sdl/QuadList.h"
+
 namespace platform {
 
 class Node;
@@ -20,6 +22,10 @@ public:
 
     // Draws the scene and writes it as PNG (parent folders are created); false, logged, on failure.
     bool SavePng(Node* scene, const std::string& dataPath, const std::string& path);
+    // Draws the scene onto the canvas only; false when the canvas could not be created.
+    bool Draw(Node* scene, const std::string& dataPath);
+    // The last frame's draw calls and the pixels they covered.
+    const QuadList* LastFrame() const;
 
 private:
     SDL_Surface* mSurface = nullptr;

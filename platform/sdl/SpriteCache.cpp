@@ -8,6 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/AssetPath.h"
+#include "platform/sdl/OpaqueArea.h"
 
 namespace platform {
 namespace {
@@ -29,21 +30,23 @@ void SpriteCache::SetRoot(const std::string& dataPath) {
     mMissing.clear();
 }
 
-SDL_Texture* SpriteCache::Get(const std::string& name, float width, float height) {
+SDL_Texture* SpriteCache::Get(const std::string& name, float width, float height, SDL_FRect* opaque) {
     if (mMissing.count(name)) return nullptr;
     int w = Bucket(width), h = Bucket(height);
     std::string key = fmt::format("{}@{}x{}", name, w, h);
-    if (SDL_Texture* hit = mTextures.Find(key)) return hit;
-    SDL_Texture* texture = Load(name, w, h);
+    if (SDL_Texture* hit = mTextures.Find(key, opaque)) return hit;
+    SDL_FRect area{0, 0, 0, 0};
+    SDL_Texture* texture = Load(name, w, h, area);
     if (!texture) {
         mMissing.insert(name);
         return nullptr;
     }
-    mTextures.Insert(key, texture);
+    mTextures.Insert(key, texture, area);
+    if (opaque) *opaque = area;
     return texture;
 }
 
-SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height) {
+SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, SDL_FRect& opaque) {
     std::string path = AssetPath::Resolve(mRoot, "sprites", name, ".svg");
     if (path.empty()) {
         Log::Write(LogLevel::Warning, fmt::format("Sprite name refused: \"{}\"", name));
@@ -60,6 +63,7 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height) {
         Log::Write(LogLevel::Warning, fmt::format("Sprite unreadable: {} ({})", name, IMG_GetError()));
         return nullptr;
     }
+    opaque = OpaqueArea::Of(surface);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) {

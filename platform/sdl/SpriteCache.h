@@ -18,14 +18,14 @@ public:
     // Changing the data folder forgets everything loaded from the old one.
     void SetRoot(const std::string& dataPath);
     // The sprite for about width × height pixels; nullptr when it is missing or unreadable
-    // (logged once per name).
-    SDL_Texture* Get(const std::string& name, float width, float height);
+    // (logged once per name). `opaque`, when given, receives its fully opaque part.
+    SDL_Texture* Get(const std::string& name, float width, float height, SDL_FRect* opaque = nullptr);
 
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);
 
 private:
-    SDL_Texture* Load(const std::string& name, int width, int height);
+    SDL_Texture* Load(const std::string& name, int width, int height, SDL_FRect& opaque);
 
     SDL_Renderer* mRenderer;
     std::string mRoot;

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Textures of one renderer by key; once over capacity the least recently used goes, so art
-// redrawn at many sizes and labels whose text keeps changing do not pile up.
+// redrawn at many sizes and labels whose text keeps changing do not pile up. Each texture may
+// carry the part of it that is fully opaque (see OpaqueArea).
 class TextureCache {
 public:
     explicit TextureCache(size_t capacity) : mCapacity(capacity) {}
@@ -16,15 +17,19 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // nullptr when absent; a hit counts as a use.
-    SDL_Texture* Find(const std::string& key);
+    // nullptr when absent; a hit counts as a use and fills `opaque` when given.
+    SDL_Texture* Find(const std::string& key, SDL_FRect* opaque = nullptr);
     // Takes ownership.
-    void Insert(const std::string& key, SDL_Texture* texture);
+    void Insert(const std::string& key, SDL_Texture* texture, const SDL_FRect& opaque = {0, 0, 0, 0});
     size_t Size() const { return mIndex.size(); }
     void Clear();
 
 private:
-    using Entry = std::pair<std::string, SDL_Texture*>;
+    struct Entry {
+        std::string key;
+        SDL_Texture* texture;
+        SDL_FRect opaque;
+    };
     size_t mCapacity;
     std::list<Entry> mOrder;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> mIndex;
