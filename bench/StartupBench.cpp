@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "bench/BenchInstall.h"
 #include "platform/Log.h"
@@ -29,27 +29,32 @@ static void BM_StartUpToStartGame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToStartGame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// The real program: process start to exit after start-up (30 frames), with its peak memory.
+// The real program: process start to exit after start-up (30 frames), with the peak memory
+// it reports itself (a forked child's own count would include this benchmark's pages).
 // Arg 0: a new install each time; arg 1: a returning player.
 static void BM_ProcessStartHeadless(benchmark::State& state) {
     BenchInstall install;
     const fs::path& dir = install.Dir();
-    long peakKb = 0;
+    const fs::path log = dir.parent_path() / (dir.filename().string() + ".log");
+    double peakMb = 0;
     for (auto _ : state) {
         if (state.range(0) == 0) fs::remove_all(dir);
         pid_t pid = fork();
         if (pid == 0) {
             std::string exe = BinDir() + "/cropfit";
-            std::freopen("/dev/null", "w", stderr);
+            if (!std::freopen(log.c_str(), "w", stderr)) _exit(126);
             execl(exe.c_str(), exe.c_str(), "--headless", "--frames", "30", "--data-dir", dir.c_str(), nullptr);
             _exit(127);
         }
         int status = 0;
-        rusage usage{};
-        wait4(pid, &status, 0, &usage);
-        peakKb = std::max(peakKb, usage.ru_maxrss);
+        waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("cropfit failed");
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);)
+            if (auto at = line.find("peak memory: "); at != std::string::npos)
+                peakMb = std::max(peakMb, std::stod(line.substr(at + 13)));
     }
-    state.counters["peak_rss_MB"] = peakKb / 1024.0;
+    fs::remove(log);
+    state.counters["peak_rss_MB"] = peakMb;
 }
 BENCHMARK(BM_ProcessStartHeadless)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);

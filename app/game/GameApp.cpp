@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 #include "app/game/SceneDump.h"
@@ -69,8 +70,19 @@ bool GameApp::SetUp(const char* argv0) {
     return true;
 }
 
+namespace {
+// The high-water mark of this program's resident memory, in MB (0 where unknown).
+double PeakMemoryMb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+}  // namespace
+
 int GameApp::Finish(int code) {
     auto& engine = platform::Engine::Get();
+    ZRKTools::Log("peak memory: {0:.1f} MB", PeakMemoryMb());
     if (!mOptions.screenshot.empty() && !engine.GetBackend().Screenshot(engine.Scene(), mOptions.screenshot)) {
         std::cerr << "cropfit: screenshot failed: " << mOptions.screenshot << "\n";
         code = code ? code : 1;
