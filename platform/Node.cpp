@@ -66,16 +66,6 @@ size_t Node::SiblingIndex() const {
     return 0;
 }
 
-void Node::SetSiblingIndex(size_t index) {
-    if (!mParent) return;
-    auto& s = mParent->mChildren;
-    size_t from = SiblingIndex();
-    index = std::min(index, s.size() - 1);
-    auto self = std::move(s[from]);
-    s.erase(s.begin() + from);
-    s.insert(s.begin() + index, std::move(self));
-}
-
 Node* Node::Find(std::string_view path) const {
     const Node* cur = this;
     while (!path.empty()) {

@@ -35,7 +35,6 @@ public:
     size_t ChildCount() const { return mChildren.size(); }
     Node* Child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
     size_t SiblingIndex() const;
-    void SetSiblingIndex(size_t index);
     // Slash-separated path below this node ("Board/BtnOk"); nullptr when missing.
     Node* Find(std::string_view path) const;
     // First descendant with this name, depth-first.

@@ -25,8 +25,6 @@ Vec3 ReadVec(const nlohmann::json& j, Vec3 fallback) {
 
 void Resources::RegisterComponent(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
 
-bool Resources::HasComponentType(const std::string& type) { return Factories().contains(type); }
-
 bool Resources::Request::IsDone() const { return Engine::Get().GetClock().FrameCount() >= readyFrame; }
 
 std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, std::string& error) {

@@ -24,7 +24,6 @@ public:
 
     // Component types a template may name; the game registers its own (recorders).
     static void RegisterComponent(const std::string& type, Factory factory);
-    static bool HasComponentType(const std::string& type);
 
     struct Request {
         std::string name;

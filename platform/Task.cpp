@@ -48,10 +48,6 @@ WaitAwaiter WaitSecondsRealtime(float seconds) {
 
 WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
-WaitAwaiter WaitWhile(std::function<bool()> predicate) {
-    return {[p = std::move(predicate)] { return !p(); }};
-}
-
 WaitAwaiter TaskHandle::Completed() const {
     auto state = mState;
     return {[state] { return !state || state->Finished(); }};

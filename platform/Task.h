@@ -102,7 +102,6 @@ WaitAwaiter WaitFrames(int frames);
 WaitAwaiter WaitSeconds(float seconds);          // game time
 WaitAwaiter WaitSecondsRealtime(float seconds);  // real time
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
-WaitAwaiter WaitWhile(std::function<bool()> predicate);
 
 // A started task, as the runner holds it.
 class TaskState {
