@@ -133,11 +133,7 @@ void ZRKSdkHelper::saveAllAppCfgToPlatform() {
 void ZRKSdkHelper::OnActivate() {
     if (!*mBackPressed) return;
     *mBackPressed = false;
-    if (!ZRKUIManager::ClassExists("ZRKUIQuit")) {
-        ZRKTools::LogWarning("back key: no Quit screen in the game yet");
-        return;
-    }
-    ZRKUIManager::Inst().OpenUI("Quit");
+    if (!ZRKUIManager::Inst().TryOpenUI("Quit")) ZRKTools::LogWarning("back key: no Quit screen in the game yet");
 }
 
 std::string ZRKSdkHelper::CallText(const ZRKPluginClass& cls, const std::string& method, const platform::Args& args) {

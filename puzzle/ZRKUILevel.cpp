@@ -71,11 +71,7 @@ void DestroyChildren(platform::Node* node) {
 
 // Opens a screen by name, or says why it cannot while that screen is not part of the build.
 void OpenScreen(const std::string& name, const platform::Args& args = {}) {
-    if (!ZRKUIManager::ClassExists("ZRKUI" + name)) {
-        ZRKTools::LogWarning("Screen {0} is not available yet", name);
-        return;
-    }
-    ZRKUIManager::Inst().OpenUI(name, args);
+    if (!ZRKUIManager::Inst().TryOpenUI(name, args)) ZRKTools::LogWarning("Screen {0} is not available yet", name);
 }
 
 }  // namespace
@@ -694,12 +690,7 @@ void ZRKUILevel::OnBackBtnClick() {
         level = LevelAfterGuide();
     }
     const int chapter = ZRKLevelManager::GetLevelChapter(level);
-    if (ZRKUIManager::ClassExists("ZRKUISelectLevel")) {
-        ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, level});
-    } else {
-        ZRKTools::Log("Level selection is not available yet; back to the main view");
-        OpenScreen("MainView");
-    }
+    ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, level});
 }
 
 void ZRKUILevel::OnSettingBtnClick() { OpenScreen("Setting"); }

@@ -58,8 +58,7 @@ void ZRKUIMainView::RefreshQuestBtn() {
 }
 
 void ZRKUIMainView::OpenFeature(const char* uiName) {
-    if (ZRKUIManager::ClassExists(std::string("ZRKUI") + uiName)) Open(uiName);
-    else ZRKTools::LogWarning("{0}: this feature is not available yet", uiName);
+    if (!ZRKUIManager::Inst().TryOpenUI(uiName)) ZRKTools::LogWarning("{0}: this feature is not available yet", uiName);
 }
 
 void ZRKUIMainView::OnPlayBtnClick() {

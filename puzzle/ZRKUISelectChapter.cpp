@@ -187,8 +187,7 @@ void ZRKUISelectChapter::OnItemClick(const std::string& itemName) {
         Close();
         return;
     }
-    if (ZRKUIManager::ClassExists("ZRKUIMaxin")) Open("Maxin", {chapterId});
-    else ZRKTools::Log("chapter {0} is locked; the unlock board is not available yet", chapterId);
+    Open("Maxin", {chapterId});
 }
 
 void ZRKUISelectChapter::OnBackBtnClick() {

@@ -133,8 +133,7 @@ void ZRKUISelectLevel::UpdateItem(platform::Node* item, const LevelData& level, 
 void ZRKUISelectLevel::OnItemClick(const std::string& levelId) {
     int finished = ZRKLevelModel::Inst().ReadFinishLevel(mChapterId);
     if (finished + 1 < ZRKLevelManager::GetLevelNum(levelId)) {
-        if (ZRKUIManager::ClassExists("ZRKUIMessage")) Open("Message", {std::string(LEVEL_LOCKED_MESSAGE)});
-        else ZRKTools::Log(LEVEL_LOCKED_MESSAGE);
+        Open("Message", {std::string(LEVEL_LOCKED_MESSAGE)});
         return;
     }
     ZRKLevelManager::Inst().EnterLevel(levelId);

@@ -208,16 +208,9 @@ void ZRKUISettlement::GoNext() {
     }
 }
 
-// Leaves the level for a selection screen; until that screen is part of the game, the main
-// view stands in for it.
+// Leaves the level for a selection screen.
 void ZRKUISettlement::LeaveLevelTo(const std::string& screen, const platform::Args& args) {
     auto& ui = ZRKUIManager::Inst();
     ui.CloseUI("Level");
-    if (ZRKUIManager::ClassExists("ZRKUI" + screen)) {
-        ui.OpenUI(screen, args);
-        return;
-    }
-    ZRKTools::LogWarning("Settlement: no screen {0} yet for chapter {1}; opening MainView instead", screen,
-                         platform::ArgAs<int>(args, 0));
-    ui.OpenUI("MainView");
+    ui.OpenUI(screen, args);
 }

@@ -56,6 +56,12 @@ void ZRKUIManager::OpenUI(const std::string& name, const platform::Args& args) {
     else OnOpenUI(state);
 }
 
+bool ZRKUIManager::TryOpenUI(const std::string& name, const platform::Args& args) {
+    if (!ClassExists("ZRKUI" + name)) return false;
+    OpenUI(name, args);
+    return true;
+}
+
 ZRKUIState* ZRKUIManager::AsyncLoadUI(const std::string& name, bool openWhenFinish, const platform::Args& args) {
     if (auto it = mUIs.find(name); it != mUIs.end()) return it->second.get();
     auto state = std::make_unique<ZRKUIState>();

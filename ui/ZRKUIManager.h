@@ -30,6 +30,9 @@ public:
     platform::Task OnInit() override;
 
     void OpenUI(const std::string& name, const platform::Args& args = {});
+    // Opens a screen whose class is part of the program; false (nothing opened) otherwise,
+    // for features that arrive later.
+    bool TryOpenUI(const std::string& name, const platform::Args& args = {});
     ZRKUIState* AsyncLoadUI(const std::string& name, bool openWhenFinish, const platform::Args& args);
     platform::Task CoPreloadUI(std::string name);
     void CloseUI(const std::string& name);

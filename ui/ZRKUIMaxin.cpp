@@ -78,8 +78,7 @@ void ZRKUIMaxin::OnBtnUnlockClick() {
     ZRKPlayerData& wallet = ZRKPlayerData::Inst();
     if (wallet.mDiamond < chapter->UnlockDiamond) {
         ZRKUIMessage::QuickMsg("Your diamond is not enough!");
-        if (ZRKUIManager::ClassExists("ZRKUIRecharge")) Open("Recharge");
-        else ZRKTools::LogWarning("Maxin: the shop is not available yet");
+        if (!ZRKUIManager::Inst().TryOpenUI("Recharge")) ZRKTools::LogWarning("Maxin: the shop is not available yet");
         return;
     }
     if (!ZRKLevelModel::Inst().UnlockChapter(mChapterId)) {

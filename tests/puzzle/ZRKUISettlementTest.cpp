@@ -127,15 +127,9 @@ TEST_F(ZRKUISettlementTest, NextAcrossAChapterOrAfterTheLastLevelLeavesTheLevelF
         ASSERT_TRUE(RunUntilClosed()) << c.level;
         Frames(2);
         EXPECT_FALSE(IsOpen("Level")) << c.level;
-        if (ZRKUIManager::ClassExists(std::string("ZRKUI") + c.screen)) {
-            ASSERT_NE(ui.GetUIState(c.screen), nullptr) << c.level;
-            EXPECT_EQ(ui.GetUIState(c.screen)->mOpenArgs, c.args) << c.level;
-            ui.CloseUI(c.screen);
-        } else {  // until the selection is part of the game the main view stands in, and says so
-            EXPECT_TRUE(mLog.Contains(std::string("no screen ") + c.screen)) << c.level;
-            EXPECT_TRUE(IsOpen("MainView")) << c.level;
-            ui.CloseUI("MainView");
-        }
+        ASSERT_NE(ui.GetUIState(c.screen), nullptr) << c.level;
+        EXPECT_EQ(ui.GetUIState(c.screen)->mOpenArgs, c.args) << c.level;
+        ui.CloseUI(c.screen);
     }
 }
 
