@@ -51,6 +51,7 @@ bool GameApp::SetUp(const char* argv0) {
     engine.SetSettingsPath(mOptions.settingsDir.empty() ? exeDir + "/Settings" : fs::absolute(mOptions.settingsDir).string());
     engine.SetDataPath(exeDir + "/data");
     platform::Log::SetFile(engine.PersistentDataPath() + "/cropfit.log");
+    if (mOptions.seed) engine.Seed(*mOptions.seed);
     if (mOptions.headless) {
         // Simulated time runs at a fixed step as fast as the CPU allows.
         engine.GetClock().SetManual(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@ public:
         bool headless = false;
         std::string dataDir, settingsDir, script, screenshot, dumpScene;
         int frames = 0;  // headless: frames to run (0 = until a script ends or quit)
+        std::optional<uint32_t> seed;
     };
     explicit GameApp(Options options) : mOptions(std::move(options)) {}
     // Process exit code: 0 ok, 1 failed, 2 bad script.

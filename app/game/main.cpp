@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", o.script, "Play a script of commands (wait, click, drag, tap, open, screenshot, dump, ...)")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame");
+    app.add_option("--seed", o.seed, "Seed the game's random numbers, so a headless script replays exactly");
     app.add_option("--dump-scene", o.dumpScene, "Write the open screens and their labels as JSON at the end");
     app.set_version_flag("--version", std::string("cropfit ") + CROPFIT_VERSION);
     try {
