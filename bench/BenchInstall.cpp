@@ -9,7 +9,7 @@
 #include "shell/ZRKGame.h"
 #include "shell/ZRKMain.h"
 #include "storage/ZRKDes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace fs = std::filesystem;
 

@@ -5,10 +5,10 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "tools/ZRKEditorScene.h"
+#include "tools/EditorScene.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ZRKRoundBatch.h"
-#include "tools/ZRKToolRandom.h"
+#include "tools/RoundBatch.h"
+#include "tools/ToolRandom.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::vector<Vec3> Board(int cells) {
     std::vector<Vec3> out;
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows && static_cast<int>(out.size()) < cells; ++r)
-            out.push_back(ZRKEditorScene::FramePosition(r, c, rows, cols));
+            out.push_back(EditorScene::FramePosition(r, c, rows, cols));
     return out;
 }
 
@@ -44,7 +44,7 @@ void BM_CutAttempts(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     const auto cells = Board(static_cast<int>(state.range(0)));
     const LevelGenParam param = Typical(static_cast<int>(cells.size()), 1);
-    ZRKToolRandom::Scope stream(1);
+    ToolRandom::Scope stream(1);
     int64_t ok = 0;
     for (auto _ : state) {
         ZRKLevelGenerator::RoundCut cut;
@@ -60,15 +60,15 @@ BENCHMARK(BM_CutAttempts)->Arg(20)->Arg(40)->Arg(70)->Unit(benchmark::kMicroseco
 void BM_LayoutRound(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     platform::Node root("Bench");
-    platform::Node* panel = ZRKEditorScene::Create(&root);
+    platform::Node* panel = EditorScene::Create(&root);
     const int n = static_cast<int>(state.range(0));
     const int rows = n <= 20 ? 4 : 6, cols = (n + rows - 1) / rows;
-    ZRKEditorScene::GenFrameRoot(panel, rows, cols);
+    EditorScene::GenFrameRoot(panel, rows, cols);
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            ZRKEditorScene::AddMapHexa(panel, panel->Find("MapRoot/FrameRoot/" + std::to_string(c) + "/" + std::to_string(r))->WorldPosition(),
+            EditorScene::AddMapHexa(panel, panel->Find("MapRoot/FrameRoot/" + std::to_string(c) + "/" + std::to_string(r))->WorldPosition(),
                                        std::to_string(r) + "_" + std::to_string(c), 1);
-    ZRKToolRandom::Scope stream(2);
+    ToolRandom::Scope stream(2);
     ZRKLevelGenerator::GenerateRound(panel, Typical(rows * cols, 1), false);
     for (auto _ : state) ZRKLevelGenerator::LayoutSelectArea(panel, 6, 18);
     state.counters["cells"] = rows * cols;
@@ -79,10 +79,10 @@ BENCHMARK(BM_LayoutRound)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 void BM_BatchCut(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     std::vector<std::vector<Vec3>> boards(16, Board(30));
-    ZRKRoundBatch::Options options;
+    RoundBatch::Options options;
     options.param = Typical(30, 3);
     options.jobs = state.range(0) == 0 ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
-    for (auto _ : state) benchmark::DoNotOptimize(ZRKRoundBatch::CutBoards(boards, options));
+    for (auto _ : state) benchmark::DoNotOptimize(RoundBatch::CutBoards(boards, options));
     state.counters["threads"] = options.jobs;
 }
 BENCHMARK(BM_BatchCut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

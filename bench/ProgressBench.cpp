@@ -6,7 +6,7 @@
 #include "bridges/ZRKSdkHelper.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 

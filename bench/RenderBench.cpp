@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/draw/SoftwareCanvas.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 

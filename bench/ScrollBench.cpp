@@ -7,10 +7,10 @@
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
-#include "ui/ZRKCenterOnChild.h"
+#include "platform/ui/CenterOnChild.h"
 #include "ui/ZRKGridHelper.h"
-#include "ui/ZRKScrollView.h"
-#include "ui/ZRKTemplateCopy.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TemplateCopy.h"
 
 // One frame of paging through the level selection's pager: three pages of twenty real level
 // tiles, swiped page to page by pointer drags, with the flick, the centring spring and the
@@ -25,14 +25,14 @@ static void BM_PagingScrollFrame(benchmark::State& state) {
     auto* panel = view->AddComponent<platform::Panel>();
     panel->clipWidth = 720;
     panel->clipHeight = 830;
-    view->AddComponent<ZRKScrollView>()->movement = ZRKScrollView::Movement::Horizontal;
+    view->AddComponent<platform::ScrollView>()->movement = platform::ScrollView::Movement::Horizontal;
     view->AddComponent<platform::Collider>()->width = 720;
     view->GetComponent<platform::Collider>()->height = 830;
     platform::Node* grid = view->AddChild("Grid");
-    grid->AddComponent<ZRKCenterOnChild>();
+    grid->AddComponent<platform::CenterOnChild>();
     ZRKGridHelper helper;
     int settled = 0;
-    helper.Init(grid, ZRKTemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr, [&](int) { ++settled; },
+    helper.Init(grid, platform::TemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr, [&](int) { ++settled; },
                 {-270, 320}, 5, 4, {180, 160});
     helper.AddElement(60);
     helper.CenterOn(0, true);

@@ -9,7 +9,7 @@
 
 #include "bench/BenchInstall.h"
 #include "platform/Log.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace fs = std::filesystem;
 

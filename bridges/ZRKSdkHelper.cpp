@@ -5,15 +5,14 @@
 #include <charconv>
 #include <map>
 
-#include "bridges/ZRKDesktopPlugin.h"
+#include "bridges/DesktopPlugin.h"
 #include "platform/Engine.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "shell/ZRKMain.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
-#include "ui/ZRKUIManager.h"
 
 ZRKSdkHelper* ZRKSdkHelper::mInstance = nullptr;
 
@@ -102,7 +101,7 @@ ZRKSdkHelper::~ZRKSdkHelper() {
 }
 
 void ZRKSdkHelper::BeforeInit() {
-    SetPlugin(std::make_unique<ZRKDesktopPlugin>());
+    SetPlugin(std::make_unique<DesktopPlugin>());
     auto backPressed = std::make_shared<bool>(false);
     mBackPressed = backPressed;
     platform::Engine::Get().Input().onKey.push_back([weak = std::weak_ptr<bool>(backPressed)](const platform::KeyEvent& e) {
@@ -110,43 +109,46 @@ void ZRKSdkHelper::BeforeInit() {
     });
 }
 
-void ZRKSdkHelper::SetPlugin(std::unique_ptr<ZRKPlugin> plugin) {
+void ZRKSdkHelper::SetPlugin(std::unique_ptr<Plugin> plugin) {
     mPlugin = std::move(plugin);
     mPlugin->SetReceiver(GetNode()->Name());
-    mAndroidComm = ZRKPluginClass(mPlugin.get(), COMM_CLASS);
-    mAndroidHelper = ZRKPluginClass(mPlugin.get(), HELPER_CLASS);
+    mAndroidComm = PluginClass(mPlugin.get(), COMM_CLASS);
+    mAndroidHelper = PluginClass(mPlugin.get(), HELPER_CLASS);
 }
 
 platform::Task ZRKSdkHelper::OnInit() {
     saveAllAppCfgToPlatform();
     std::string channel = "GooglePlay_" + CallText(mAndroidComm, "getCountryIso");
-    ZRKPluginClass(mPlugin.get(), ANALYTICS_CLASS)
+    PluginClass(mPlugin.get(), ANALYTICS_CLASS)
         .CallStatic("init", {AppCfg("ZRKUmengAndroidKey", DEFAULT_ANALYTICS_KEY), channel});
     co_return;
 }
 
 void ZRKSdkHelper::saveAllAppCfgToPlatform() {
-    ZRKPluginClass init(mPlugin.get(), INIT_CLASS);
+    PluginClass init(mPlugin.get(), INIT_CLASS);
     for (const auto& [key, value] : AppCfgPairs()) init.CallStatic("saveSingleCfgToIOS", {key, value});
 }
 
 void ZRKSdkHelper::OnActivate() {
     if (!*mBackPressed) return;
     *mBackPressed = false;
-    if (!ZRKUIManager::Inst().TryOpenUI("Quit")) ZRKTools::LogWarning("back key: no Quit screen in the game yet");
+    if (ZRKEvent::BackPressed().HasListeners())
+        ZRKEvent::BackPressed().Invoke();
+    else
+        ZRKTools::LogWarning("back key: nothing in the game answers it");
 }
 
-std::string ZRKSdkHelper::CallText(const ZRKPluginClass& cls, const std::string& method, const platform::Args& args) {
+std::string ZRKSdkHelper::CallText(const PluginClass& cls, const std::string& method, const platform::Args& args) {
     return platform::ValueToString(cls.CallStatic(method, args));
 }
 
 // ---- calls into the plug-in ----
 
 void ZRKSdkHelper::IapPay(const std::string& produceId) {
-    ZRKPluginClass(mPlugin.get(), BILLING_CLASS).CallStatic("purchaseItem", {produceId});
+    PluginClass(mPlugin.get(), BILLING_CLASS).CallStatic("purchaseItem", {produceId});
 }
 
-void ZRKSdkHelper::SyncData() { ZRKPluginClass(mPlugin.get(), PARSE_CLASS).CallStatic("syncData"); }
+void ZRKSdkHelper::SyncData() { PluginClass(mPlugin.get(), PARSE_CLASS).CallStatic("syncData"); }
 
 void ZRKSdkHelper::ContactUs() {
     bool hasPaid = ZRKDefSyncData::shared().getFloatDataByKey(ACCUMULATED_RECHARGE_KEY, 0.f) > 0;
@@ -174,11 +176,11 @@ bool ZRKSdkHelper::IsHomeRecover() { return platform::ArgAs<bool>({mAndroidHelpe
 void ZRKSdkHelper::ClearHomePressState() { mAndroidHelper.CallStatic("homePress", {false}); }
 
 void ZRKSdkHelper::UmengAdsEvent(const std::string& eventParam) {
-    ZRKPluginClass(mPlugin.get(), ANALYTICS_CLASS).CallStatic("onEvent", {std::string("AdsEvent"), eventParam});
+    PluginClass(mPlugin.get(), ANALYTICS_CLASS).CallStatic("onEvent", {std::string("AdsEvent"), eventParam});
 }
 
 void ZRKSdkHelper::UmengDebugEvent(const std::string& eventParam) {
-    ZRKPluginClass(mPlugin.get(), ANALYTICS_CLASS).CallStatic("onEvent", {std::string("DebugEvent"), eventParam});
+    PluginClass(mPlugin.get(), ANALYTICS_CLASS).CallStatic("onEvent", {std::string("DebugEvent"), eventParam});
 }
 
 // ---- one-time social events ----

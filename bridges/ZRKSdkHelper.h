@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
-#include "bridges/ZRKPlugin.h"
-#include "bridges/ZRKPluginClass.h"
+#include "bridges/Plugin.h"
+#include "bridges/PluginClass.h"
 #include "platform/Behaviour.h"
-#include "shell/ZRKComponent.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKComponent.h"
+#include "core/ZRKIModule.h"
 
 // The game's single door to the device. It lives as a component on the node the plug-in
 // sends its answers to, so those answers arrive here as messages by method name.
@@ -29,7 +29,7 @@ public:
     ~ZRKSdkHelper() override;
 
     // Replaces the plug-in (tests install a double); the desktop one by default.
-    void SetPlugin(std::unique_ptr<ZRKPlugin> plugin);
+    void SetPlugin(std::unique_ptr<Plugin> plugin);
 
     platform::Task OnInit() override;
     void OnActivate() override;
@@ -70,14 +70,14 @@ public:
     void CheckABTestCallBack(const std::string& jsonData);
     void DownloadFileCallBack(const std::string& result);
 
-    ZRKPluginClass mAndroidComm;
-    ZRKPluginClass mAndroidHelper;
+    PluginClass mAndroidComm;
+    PluginClass mAndroidHelper;
 
 private:
     void BeforeInit();
-    std::string CallText(const ZRKPluginClass& cls, const std::string& method, const platform::Args& args = {});
+    std::string CallText(const PluginClass& cls, const std::string& method, const platform::Args& args = {});
 
     static ZRKSdkHelper* mInstance;
-    std::unique_ptr<ZRKPlugin> mPlugin;
+    std::unique_ptr<Plugin> mPlugin;
     std::shared_ptr<bool> mBackPressed;  // set by the engine's key notification
 };

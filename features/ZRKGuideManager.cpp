@@ -1,7 +1,7 @@
 #include "features/ZRKGuideManager.h"
 
 #include "features/ZRKGuideModel.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "ui/ZRKUIManager.h"
 
 bool ZRKGuideManager::TryStartGuide(GuideId guideId) {

@@ -1,6 +1,6 @@
 #include "features/ZRKGuideModel.h"
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 

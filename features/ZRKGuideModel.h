@@ -4,7 +4,7 @@
 
 #include "features/GuideData.h"
 #include "platform/Singleton.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 
 class ZRKGameConfig;
 

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUIGuide);
 
 void ZRKUIGuide::OnInit() {
     mTipsLabel = ZRKGetChild<platform::Label>("TipsLabel");

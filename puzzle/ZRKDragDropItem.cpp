@@ -48,11 +48,11 @@ std::vector<platform::Vec2> ZRKDragDropItem::CalculateBigColliderPath(const std:
     float turn = SignedArea(path) >= 0 ? -60.f : 60.f;
     for (size_t i = 0; i < path.size(); ++i) {
         platform::Vec2 p = path[i], q = path[(i + 1) % path.size()];
-        platform::Vec2 c = q + Normalised(Rotate(p - q, turn)) * ZRKHexGrid::HEXAGON_RADIUS;
+        platform::Vec2 c = q + Normalised(Rotate(p - q, turn)) * HexGrid::HEXAGON_RADIUS;
         platform::Vec2 m = (p + q) * 0.5f;
         platform::Vec2 d = Normalised(m - c) * BIG_OUTLINE_PUSH;
-        big.push_back(p + d * ZRKHexGrid::IN_RADIUS);
-        big.push_back(q + d * ZRKHexGrid::IN_RADIUS);
+        big.push_back(p + d * HexGrid::IN_RADIUS);
+        big.push_back(q + d * HexGrid::IN_RADIUS);
     }
     return big;
 }
@@ -143,7 +143,7 @@ void ZRKDragDropItem::OnPress(bool isPressed) {
     platform::Node* node = GetNode();
     float boardScale = mUILevel->mMapRoot->localScale.x;
     platform::Vec3 ps = mPieceInfo->PieceScale;
-    float k = ZRKHexGrid::TRAY_SCALE / ps.x / boardScale;
+    float k = HexGrid::TRAY_SCALE / ps.x / boardScale;
     platform::Vec2 v{ps.x * k, ps.y * k};
     node->localScale = mIsAttach2Map ? platform::Vec3{1, 1, 1} : platform::Vec3{1 / v.x, 1 / v.y, 1};
     auto& input = platform::Engine::Get().Input();

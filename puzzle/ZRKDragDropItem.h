@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "puzzle/ZRKBaseDragDropItem.h"
-#include "puzzle/ZRKHexGrid.h"
+#include "puzzle/HexGrid.h"
 #include "puzzle/ZRKPieceInfo.h"
 
 namespace platform { class Collider; }
@@ -36,7 +36,7 @@ public:
     std::vector<ZRKMapHexa*> mCoverMapHexaList;
     bool mIsMatch = false;
     bool mIsAttach2Map = false;
-    float mInscribedRadius = ZRKHexGrid::IN_RADIUS;
+    float mInscribedRadius = HexGrid::IN_RADIUS;
     int mPieceId = 0;
     const ZRKPieceInfo* mPieceInfo = nullptr;
     ZRKUILevel* mUILevel = nullptr;
@@ -47,7 +47,7 @@ public:
     bool mIsCallDragRelease = false;
     std::map<int, platform::Collider*>* mColliderDic = nullptr;
     std::vector<platform::Vec2> mBigColliderPath;
-    float mInRadius = ZRKHexGrid::IN_RADIUS, mInDiameter = ZRKHexGrid::IN_DIAMETER;
+    float mInRadius = HexGrid::IN_RADIUS, mInDiameter = HexGrid::IN_DIAMETER;
 
 private:
     void UpdateHexaElement(bool isPress);

@@ -5,7 +5,7 @@
 
 #include "platform/Easing.h"
 #include "platform/Task.h"
-#include "shell/ZRKComponent.h"
+#include "core/ZRKComponent.h"
 
 namespace platform { class Animator; class TrackEntry; }
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 namespace {
 

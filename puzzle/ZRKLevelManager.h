@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/Singleton.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 
 // Level ids and the way into levels. A level id is "<chapter>_<number>" ("1_1", "3_12").
 class ZRKLevelManager : public ZRKIModule, public platform::Singleton<ZRKLevelManager> {

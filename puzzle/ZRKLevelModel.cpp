@@ -4,8 +4,8 @@
 #include <charconv>
 
 #include "puzzle/ZRKLevelManager.h"
-#include "shell/ZRKHelper.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKHelper.h"
+#include "core/ZRKTools.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZrkLevelConfig.h"

@@ -13,7 +13,7 @@
 #include "puzzle/ObstacleData.h"
 #include "puzzle/ZRKHexaInfo.h"
 #include "puzzle/ZRKPieceInfo.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 
 class ZRKGameConfig;
 

@@ -3,9 +3,9 @@
 #include <charconv>
 
 #include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKEvent.h"
-#include "shell/ZRKHelper.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKEvent.h"
+#include "core/ZRKHelper.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKDefSyncData.h"
 
 namespace {

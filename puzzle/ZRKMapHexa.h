@@ -3,7 +3,7 @@
 
 #include "platform/Task.h"
 #include "puzzle/HexagonType.h"
-#include "shell/ZRKComponent.h"
+#include "core/ZRKComponent.h"
 
 namespace platform { class Sprite; class Animator; }
 class ZRKUILevel;

@@ -14,16 +14,16 @@
 #include "platform/ui/Sprite.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/ZRKHexGrid.h"
+#include "puzzle/HexGrid.h"
 #include "puzzle/ZRKLevelAnimation.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
 #include "shell/ZRKAudioManager.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "shell/ZRKGameTimeModel.h"
-#include "shell/ZRKTaskHelper.h"
+#include "core/ZRKTaskHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUIManager.h"
@@ -76,7 +76,6 @@ void OpenScreen(const std::string& name, const platform::Args& args = {}) {
 
 }  // namespace
 
-ZRK_REGISTER_UI(ZRKUILevel);
 
 // ---------------------------------------------------------------- creation and opening
 
@@ -90,10 +89,10 @@ void ZRKUILevel::OnInit() {
     mLayoutOrgPos = mPieceLayout->localPosition;
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand"))
         if (auto* tween = hand->GetComponent<platform::Tween>()) mHandCurve = tween->ease;
-    mInRadius = ZRKHexGrid::IN_RADIUS;
-    mInDiameter = ZRKHexGrid::IN_DIAMETER;
-    mXDist = ZRKHexGrid::X_DIST;
-    mYDist = ZRKHexGrid::IN_DIAMETER;
+    mInRadius = HexGrid::IN_RADIUS;
+    mInDiameter = HexGrid::IN_DIAMETER;
+    mXDist = HexGrid::X_DIST;
+    mYDist = HexGrid::IN_DIAMETER;
 
     ExposeMethod("OnHintBtnClick", [this](const platform::Args&) { OnHintBtnClick(); });
     ExposeMethod("OnBackBtnClick", [this](const platform::Args&) { OnBackBtnClick(); });
@@ -258,8 +257,8 @@ void ZRKUILevel::LoadMap(const std::string& levelId) {
     mMapRoot->localPosition = {-(minX + maxX) / 2, mMapRoot->localPosition.y, 0};
     mMapRoot->localScale = {1, 1, 1};
     const auto* scaleTest = ZRKLevelModel::Inst().GetMapScaleTestData();
-    if (scaleTest && scaleTest->Id == BOARD_SCALE_TEST_ID && std::fabs(maxY - minY) / ZRKHexGrid::IN_DIAMETER + 1 < 5.5f &&
-        std::fabs(maxX - minX) / ZRKHexGrid::X_DIST + 1 < 7.5f)
+    if (scaleTest && scaleTest->Id == BOARD_SCALE_TEST_ID && std::fabs(maxY - minY) / HexGrid::IN_DIAMETER + 1 < 5.5f &&
+        std::fabs(maxX - minX) / HexGrid::X_DIST + 1 < 7.5f)
         mMapRoot->localScale = {scaleTest->Scale, scaleTest->Scale, scaleTest->Scale};
 }
 
@@ -321,7 +320,7 @@ void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>&
             platform::Node* found = nullptr;
             platform::Animator* foundAni = nullptr;
             for (size_t i = 0; i < holders.size() && !found; ++i) {
-                if (!holders[i]->Parent()->ActiveSelf() || !ZRKHexGrid::IsVectorEqual(holderPos[i], pos)) continue;
+                if (!holders[i]->Parent()->ActiveSelf() || !HexGrid::IsVectorEqual(holderPos[i], pos)) continue;
                 found = holders[i];
                 foundAni = mCropAniList[i];
             }
@@ -375,7 +374,7 @@ void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropLi
                             const CropTemplates& cropTemplates) {
     const int id = piece.Id;
     mPieceInfoDic[id] = &piece;
-    constexpr float TRAY = ZRKHexGrid::TRAY_SCALE;
+    constexpr float TRAY = HexGrid::TRAY_SCALE;
     platform::Node* pieceObj = mPieceLayout->AddChild(std::to_string(id));
     pieceObj->localScale = {TRAY, TRAY, TRAY};
     pieceObj->localPosition = {piece.PiecePos.x * TRAY / piece.PieceScale.x,
@@ -480,7 +479,7 @@ void ZRKUILevel::CheckHintPoint(platform::Node* node) {
         platform::Vec2 local = node->WorldToLocal((*it)->GetNode()->WorldPosition().XY());
         for (size_t i = 0; i < node->ChildCount(); ++i) {
             platform::Node* hexa = node->Child(i);
-            if (!ZRKHexGrid::IsVectorEqual(hexa->localPosition, {local.x, local.y, 0})) continue;
+            if (!HexGrid::IsVectorEqual(hexa->localPosition, {local.x, local.y, 0})) continue;
             hexa->SetActive(false);
             break;
         }
@@ -506,7 +505,7 @@ int ZRKUILevel::FindHint() const {
             if (std::find(mShownHintList.begin(), mShownHintList.end(), id) != mShownHintList.end()) continue;
             platform::Vec2 local = hint->WorldToLocal(world.XY());
             for (size_t i = 0; i < hint->ChildCount(); ++i)
-                if (ZRKHexGrid::IsVectorEqual(hint->Child(i)->localPosition, {local.x, local.y, 0})) return id;
+                if (HexGrid::IsVectorEqual(hint->Child(i)->localPosition, {local.x, local.y, 0})) return id;
         }
     }
     return -1;
@@ -853,7 +852,7 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
         }
         mCyclesTransList.clear();
         mCyclesAniList.clear();
-        MatchCycleTrans(ZRKHexGrid::FindCyclePoints(mMaxCol, mMaxRow, positions, types));
+        MatchCycleTrans(HexGrid::FindCyclePoints(mMaxCol, mMaxRow, positions, types));
         int growth = std::max(mStartIdx, mRound);
         if (growth < 4) {
             co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);

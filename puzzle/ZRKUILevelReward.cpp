@@ -5,13 +5,12 @@
 #include "platform/ui/Label.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKAudioManager.h"
-#include "shell/ZRKEvent.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKEvent.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUILevelReward);
 
 namespace {
 constexpr const char* ROLE_CLIPS = "RewardRole/";

@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUIMainView);
 
 void ZRKUIMainView::OnInit() {
     mBtnNode = ZRKGetChild("BtnNode");

@@ -9,15 +9,14 @@
 #include "platform/ui/Sprite.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
-#include "shell/ZRKTools.h"
-#include "ui/ZRKCenterOnChild.h"
+#include "core/ZRKTools.h"
+#include "platform/ui/CenterOnChild.h"
 #include "ui/ZRKDragEmbedScrollView.h"
-#include "ui/ZRKScrollView.h"
-#include "ui/ZRKSpriteSize.h"
-#include "ui/ZRKTemplateCopy.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/SpriteSize.h"
+#include "platform/ui/TemplateCopy.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUISelectChapter);
 
 namespace {
 
@@ -79,13 +78,13 @@ void ZRKUISelectChapter::OnInit() {
     AddOnClickWithAnimation(right, "OnRightArrowBtnClick");
 
     const std::string tmpl = "UI/" + mUIName;
-    mUnlockAniTemp = ZRKTemplateCopy::LoadChild(tmpl, "UnlockAniTemp");
-    mScrollGridHelper.Init(grid, ZRKTemplateCopy::LoadChild(tmpl, "ScrollViewTemplate"), nullptr, nullptr, {}, 1, 1,
+    mUnlockAniTemp = platform::TemplateCopy::LoadChild(tmpl, "UnlockAniTemp");
+    mScrollGridHelper.Init(grid, platform::TemplateCopy::LoadChild(tmpl, "ScrollViewTemplate"), nullptr, nullptr, {}, 1, 1,
                            PAGE_CELL);
-    ZRKGridHelper::Json item = ZRKTemplateCopy::LoadChild(tmpl, "ItemTemplate");
+    ZRKGridHelper::Json item = platform::TemplateCopy::LoadChild(tmpl, "ItemTemplate");
     for (int c = static_cast<int>(ChapterCategory::Base); c <= mTotalPage; ++c) BuildPage(static_cast<ChapterCategory>(c), item);
 
-    mIndicator.Init(ZRKGetChild("Indicator/Root"), ZRKTemplateCopy::LoadChild(tmpl, "Indicator/Point"),
+    mIndicator.Init(ZRKGetChild("Indicator/Root"), platform::TemplateCopy::LoadChild(tmpl, "Indicator/Point"),
                     ZRKGetChild("Indicator/SelectPoint"), left, right);
     mIndicator.Build(mTotalPage);
     if (auto* center = mScrollGridHelper.CenterOnChild.center) center->onCenter = [this](Node* n) { OnCenter(n); };
@@ -98,7 +97,7 @@ void ZRKUISelectChapter::BuildPage(ChapterCategory category, const ZRKGridHelper
     SetLabel(page, "Title", CategoryName(category));
     Node* listGrid = ZRKGetChild(page, "ScrollViewVer/Grid");
     ZRKTools::Assert(listGrid != nullptr, "SelectChapter page has no ScrollViewVer/Grid");
-    auto* list = ZRKScrollView::Find(listGrid);
+    auto* list = platform::ScrollView::Find(listGrid);
     auto* pager = mScrollGridHelper.CacheScrollView;
 
     const auto* chapters = ZRKLevelModel::Inst().GetChapterList(category);
@@ -154,7 +153,7 @@ void ZRKUISelectChapter::UpdateItem(int chapterId, bool withUnlockAni) {
     if (unlocked) {
         if (withUnlockAni) {
             Node* holder = ZRKGetChild(item, "UnlockAni");
-            if (Node* ani = holder ? ZRKTemplateCopy::Instantiate(mUnlockAniTemp, holder, "UnlockAniTemp") : nullptr) {
+            if (Node* ani = holder ? platform::TemplateCopy::Instantiate(mUnlockAniTemp, holder, "UnlockAniTemp") : nullptr) {
                 ani->localScale = {1, 1, 1};
                 // Drawn above the item's card in the list's own panel.
                 if (bg) ani->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mChapterScrollPanel[chapterId], bg, false);
@@ -176,8 +175,8 @@ void ZRKUISelectChapter::UpdateItem(int chapterId, bool withUnlockAni) {
         SetLabel(item, "UnlockCondition/Label", std::to_string(chapter->UnlockCondition));
     }
     if (Node* condition = ZRKGetChild(item, "UnlockCondition")) condition->SetActive(!unlocked);
-    ZRKSpriteSize::MakePixelPerfect(bg);
-    ZRKSpriteSize::MakePixelPerfect(ZRKGetChild<platform::Sprite>(item, "StateSprite"));
+    platform::SpriteSize::MakePixelPerfect(bg);
+    platform::SpriteSize::MakePixelPerfect(ZRKGetChild<platform::Sprite>(item, "StateSprite"));
 }
 
 void ZRKUISelectChapter::OnItemClick(const std::string& itemName) {

@@ -6,7 +6,7 @@
 #include "platform/Math.h"
 #include "puzzle/ChapterCategory.h"
 #include "ui/ZRKGridHelper.h"
-#include "ui/ZRKPageIndicator.h"
+#include "platform/ui/PageIndicator.h"
 #include "ui/ZRKUI.h"
 
 namespace platform { class Node; class Label; class Panel; }
@@ -47,6 +47,6 @@ public:
 
 private:
     void BuildPage(ChapterCategory category, const ZRKGridHelper::Json& itemTemplate);
-    ZRKPageIndicator mIndicator;
+    platform::PageIndicator mIndicator;
     ZRKGridHelper::Json mUnlockAniTemp;
 };

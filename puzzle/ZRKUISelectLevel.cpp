@@ -7,13 +7,12 @@
 #include "platform/ui/Sprite.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKTools.h"
-#include "ui/ZRKCenterOnChild.h"
-#include "ui/ZRKSpriteSize.h"
-#include "ui/ZRKTemplateCopy.h"
+#include "core/ZRKTools.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/SpriteSize.h"
+#include "platform/ui/TemplateCopy.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUISelectLevel);
 
 namespace {
 
@@ -51,13 +50,13 @@ void ZRKUISelectLevel::OnInit() {
     AddOnClickWithAnimation(right, "OnRightArrowBtnClick");
 
     const std::string tmpl = "UI/" + mUIName;
-    mIndicator.Init(ZRKGetChild("Indicator/Root"), ZRKTemplateCopy::LoadChild(tmpl, "Indicator/Point"),
+    mIndicator.Init(ZRKGetChild("Indicator/Root"), platform::TemplateCopy::LoadChild(tmpl, "Indicator/Point"),
                     ZRKGetChild("Indicator/SelectPoint"), left, right);
     platform::Node* grid = ZRKGetChild("ScrollView/Grid");
     ZRKTools::Assert(grid != nullptr, "SelectLevel template has no ScrollView/Grid");
     // The first tile of a page sits at its top left; the page is centred on its cell.
     platform::Vec2 offset{-CELL.x * (mPageCol - 1) / 2, CELL.y * (mPageRow - 1) / 2};
-    mGridHelper.Init(grid, ZRKTemplateCopy::LoadChild(tmpl, "ItemTemplate"), nullptr, nullptr, offset, mPageRow,
+    mGridHelper.Init(grid, platform::TemplateCopy::LoadChild(tmpl, "ItemTemplate"), nullptr, nullptr, offset, mPageRow,
                      mPageCol, CELL);
 }
 
@@ -126,7 +125,7 @@ void ZRKUISelectLevel::UpdateItem(platform::Node* item, const LevelData& level, 
     if (done)
         if (auto* state = ZRKGetChild<platform::Sprite>(item, "StateSprite")) {
             state->spriteName = "State" + std::to_string(level.Round);
-            ZRKSpriteSize::MakePixelPerfect(state);
+            platform::SpriteSize::MakePixelPerfect(state);
         }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ui/ZRKGridHelper.h"
-#include "ui/ZRKPageIndicator.h"
+#include "platform/ui/PageIndicator.h"
 #include "ui/ZRKUI.h"
 
 namespace platform { class Node; class Label; }
@@ -40,6 +40,6 @@ private:
     void BuildItems();
     void UpdateItem(platform::Node* item, const LevelData& level, int finished);
 
-    ZRKPageIndicator mIndicator;
+    platform::PageIndicator mIndicator;
     platform::Label* mTitle = nullptr;
 };

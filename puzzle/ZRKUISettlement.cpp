@@ -10,11 +10,10 @@
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKAudioManager.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUISettlement);
 
 namespace {
 

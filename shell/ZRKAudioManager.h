@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "shell/ZRKComponent.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKComponent.h"
+#include "core/ZRKIModule.h"
 
 // Background music and sound effects, with the two volumes the player sets.
 // Lives on its own scene node "AudioManager" for the whole run.

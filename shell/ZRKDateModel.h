@@ -2,8 +2,8 @@
 #include <array>
 
 #include "platform/Singleton.h"
-#include "shell/ZRKDelegate.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKDelegate.h"
+#include "core/ZRKIModule.h"
 
 // The places of the new-day work, in the order it runs.
 enum class ZRKNewDayStep { eStatistics, eGameTime, eSign, eDailyQuest, eAds, eLevels, Count };

@@ -1,24 +1,16 @@
 #include "shell/ZRKGame.h"
 
+#include "core/ZRKEvent.h"
+#include "core/ZRKTimer.h"
 #include "platform/Engine.h"
 #include "platform/Singleton.h"
-#include "bridges/ZRKSdkHelper.h"
-#include "features/ZRKGuideManager.h"
-#include "features/ZRKGuideModel.h"
-#include "puzzle/ZRKLevelManager.h"
-#include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKAudioManager.h"
 #include "shell/ZRKDateModel.h"
-#include "shell/ZRKEvent.h"
-#include "shell/ZRKGameTimeModel.h"
-#include "shell/ZRKInit.h"
-#include "shell/ZRKPath.h"
-#include "shell/ZRKTimer.h"
-#include "storage/ZRKPlayerData.h"
 #include "storage/ZRKSqliteData.h"
-#include "ui/ZRKScreenList.h"
-#include "ui/ZRKUIQuit.h"
-#include "ui/ZRKUIManager.h"
+
+void ZRKGame::Use(Wiring wiring) {
+    sWiring = std::move(wiring);
+    platform::SingletonRegistry::Register([] { sWiring = {}; });
+}
 
 ZRKGame* ZRKGame::Work(platform::Node* attachTo) {
     ZRKTools::Assert(mInst == nullptr, "ZRKGame already initialize!!");
@@ -28,18 +20,13 @@ ZRKGame* ZRKGame::Work(platform::Node* attachTo) {
 void ZRKGame::Awake() {
     mInst = this;
     platform::SingletonRegistry::Register([] { mInst = nullptr; });
-    ZRKTools::Assert(ZRKScreenList::AllRegistered(), "a screen of the game did not register");
-    mPreloadModules = {&ZRKInit::Inst(), &ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(),
-                       &ZRKDateModel::Inst()};
-    // Game modules in their fixed order; features still to come take their places as they land.
-    mModules = {&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(), &ZRKLevelManager::Inst(), &ZRKPlayerData::Inst(),
-                &ZRKSdkHelper::Inst(), &ZRKAudioManager::Inst(), &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()};
+    mPreloadModules = sWiring.preloadModules ? sWiring.preloadModules() : std::vector<ZRKIModule*>{};
+    mModules = sWiring.modules ? sWiring.modules() : std::vector<ZRKIModule*>{};
     auto& engine = platform::Engine::Get();
     mFrameCallback = engine.AddFrameCallback([this] { OnFrame(); });
     engine.onFocus.push_back([this](bool f) { OnFocus(f); });
     engine.onPause.push_back([this](bool p) { OnPause(p); });
     engine.onQuit.push_back([this] { OnQuit(); });
-    ZRKUIQuit::RouteWindowClose();
     StartTask(CoStartUp());
 }
 
@@ -50,31 +37,20 @@ void ZRKGame::OnDestroy() {
 
 platform::Task ZRKGame::CoStartUp() {
     for (ZRKIModule* m : mPreloadModules) co_await m->OnInit();
-    ZRKUIManager& ui = ZRKUIManager::Inst();
-    ui.OpenUI("MainView");
-    std::vector<std::string> preload = ui.GetPreloadUI();
+    Call(sWiring.openMainView);
     for (ZRKIModule* m : mModules) co_await m->OnInit();
-    for (const std::string& name : preload) {
-        // Screens whose class is not in this build are not preloaded.
-        if (ZRKUIManager::ClassExists("ZRKUI" + name)) co_await ui.CoPreloadUI(name);
-    }
-    ZRKSdkHelper::Inst().IAPHandleAfterGameInit();
+    if (sWiring.preloadScreens) co_await sWiring.preloadScreens();
+    Call(sWiring.afterStartUp);
     StartGame();
 }
 
 void ZRKGame::StartGame() {
     mStarted = true;
     ZRKTools::Log("StartGame");
-    ZRKTimer::Inst().Register(20.f, [](const platform::Args&) {
-        ZRKSdkHelper::Inst().RobustRemoveCrashFlag();
-        return true;
-    });
-    ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
+    Call(sWiring.startGame);
 }
 
-void ZRKGame::HandleHomeRecover() {
-    // The ad opportunity on coming back joins here with the ads modules.
-}
+void ZRKGame::HandleHomeRecover() {}
 
 void ZRKGame::OnFrame() {
     for (ZRKIModule* m : mPreloadModules) m->OnActivate();
@@ -84,21 +60,15 @@ void ZRKGame::OnFrame() {
 void ZRKGame::OnFocus(bool focus) {
     if (focus) {
         if (ZRKEvent::GetFocusEvent().HasListeners()) ZRKEvent::GetFocusEvent().Invoke();
-        ZRKLevelManager::Inst().ResumePlayTime();
-        ZRKDateModel::Inst().checkDateCheck();
     } else {
         if (ZRKEvent::LoseFocusEvent().HasListeners()) ZRKEvent::LoseFocusEvent().Invoke();
-        ZRKLevelManager::Inst().PausePlayTime();
     }
+    if (sWiring.focusChanged) sWiring.focusChanged(focus);
+    if (focus) ZRKDateModel::Inst().checkDateCheck();
 }
 
 void ZRKGame::OnPause(bool paused) {
-    if (paused) return;
-    ZRKSdkHelper& sdk = ZRKSdkHelper::Inst();
-    if (sdk.IsHomeRecover()) {
-        HandleHomeRecover();
-        sdk.ClearHomePressState();
-    }
+    if (!paused) Call(sWiring.resumed);
 }
 
 void ZRKGame::OnQuit() {

@@ -1,6 +1,6 @@
 #include "shell/ZRKGameTimeModel.h"
 
-#include "shell/ZRKHelper.h"
+#include "core/ZRKHelper.h"
 #include "storage/ZRKDefSyncData.h"
 
 platform::Task ZRKGameTimeModel::OnInit() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Singleton.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 
 // Seconds spent playing levels today (persisted, reset on a new day) and in the current level.
 class ZRKGameTimeModel : public ZRKIModule, public platform::Singleton<ZRKGameTimeModel> {

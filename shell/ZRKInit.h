@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Singleton.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 
 // The first preload module: brings up the stores the rest of start-up relies on.
 class ZRKInit : public ZRKIModule, public platform::Singleton<ZRKInit> {

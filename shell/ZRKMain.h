@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/ZRKComponent.h"
+#include "core/ZRKComponent.h"
 
 class ZRKGame;
 

@@ -1,6 +1,6 @@
 #include "storage/JsonCfgParser.h"
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 bool JsonCfgParser::initWithString(const std::string& cfgString) {
     cfgJsonData.reset();

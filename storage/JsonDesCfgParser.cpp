@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "platform/Engine.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "storage/ZRKDefSyncData.h"
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKSqliteData.h"
 
 ZRKDefSyncData::ZRKDefSyncData() { init(); }

@@ -1,7 +1,7 @@
 #include "storage/ZRKPlayerData.h"
 
-#include "shell/ZRKEvent.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKEvent.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKDefSyncData.h"
 
 platform::Task ZRKPlayerData::OnInit() {

@@ -7,8 +7,8 @@
 #include <system_error>
 
 #include "platform/Engine.h"
-#include "shell/ZRKHelper.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKHelper.h"
+#include "core/ZRKTools.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 #include "storage/ZRKSqliteData.h"
 
 #include "platform/Singleton.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 std::unique_ptr<ZRKSqliteData>& ZRKSqliteData::sZRKSqliteData() {
     static std::unique_ptr<ZRKSqliteData> instance;

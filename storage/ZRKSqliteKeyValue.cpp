@@ -1,6 +1,6 @@
 #include "storage/ZRKSqliteKeyValue.h"
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKDes.h"
 
 bool ZRKSqliteKeyValue::initKeyValue(ZRKSqlite* sqlite) {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 namespace {
 

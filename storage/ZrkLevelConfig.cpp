@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "platform/Engine.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "shell/ZRKDefine.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKDefine.h"
+#include "core/ZRKTools.h"
 #include "tools/PieceTypeInfo.h"
 #include "tools/PieceWeight.h"
 #include "tools/ZRKHexaRecorder.h"
-#include "tools/ZRKSceneCopy.h"
-#include "tools/ZRKToolRandom.h"
+#include "tools/SceneCopy.h"
+#include "tools/ToolRandom.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ struct DrawnTypes {
 // Weighted draw over entries in order: r in [1, total + 1), first running total >= r.
 template <typename T, typename W>
 const T* DrawWeighted(const std::vector<T>& entries, W weightOf, int total) {
-    int r = ZRKToolRandom::Range(1, total + 1);
+    int r = ToolRandom::Range(1, total + 1);
     int sum = 0;
     for (const T& e : entries) {
         sum += weightOf(e);
@@ -147,7 +147,7 @@ bool GrowPiece(int type, int remain, std::vector<int>& cells, std::vector<int>& 
     for (int added = 0; added < remain; ++added) {
         bool grown = false;
         for (int tryCount = 0; tryCount < MAX_TRIES && !grown; ++tryCount) {
-            int key = cells[ZRKToolRandom::Range(0, static_cast<int>(cells.size()))];
+            int key = cells[ToolRandom::Range(0, static_cast<int>(cells.size()))];
             bool inHead = Contains(p.head, key);
             for (int c : adj[key]) {
                 if (Contains(usedFlag, c) || !MayJoin(p, key, inHead, c, adj)) continue;
@@ -258,7 +258,7 @@ ZRKLevelGenerator::AdjacencyMap ZRKLevelGenerator::BuildAdjacency(const std::vec
         }
         auto& list = adj[k];
         while (list.size() < candidates.size()) {
-            int c = candidates[ZRKToolRandom::Range(0, static_cast<int>(candidates.size()))];
+            int c = candidates[ToolRandom::Range(0, static_cast<int>(candidates.size()))];
             if (!Contains(list, c)) list.push_back(c);
         }
     }
@@ -268,7 +268,7 @@ ZRKLevelGenerator::AdjacencyMap ZRKLevelGenerator::BuildAdjacency(const std::vec
 bool ZRKLevelGenerator::FindPiece(const AdjacencyMap& adj, std::vector<int>& usedFlag, std::vector<int>& pieceBlock,
                                   int pieceType) {
     if (usedFlag.empty()) {
-        int start = ZRKToolRandom::Range(0, static_cast<int>(adj.size()));
+        int start = ToolRandom::Range(0, static_cast<int>(adj.size()));
         return FindPieceBlock(start, adj, usedFlag, pieceBlock, pieceType);
     }
     for (size_t i = 0; i < usedFlag.size(); ++i)
@@ -418,7 +418,7 @@ platform::Node* ZRKLevelGenerator::ShowRound(Node* roundRoot, const std::vector<
         Node* piece = round->AddChild(std::to_string(ordinal + 1));
         for (int idx : cut[ordinal]) {
             Node* cell = normalCells[idx];
-            Node* copy = ZRKSceneCopy::Copy(cell, piece);
+            Node* copy = SceneCopy::Copy(cell, piece);
             copy->SetWorldPosition(cell->WorldPosition());
             copy->localScale = {1, 1, 1};
             if (auto* bg = copy->Find("Bg")) {

@@ -7,12 +7,12 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
-#include "shell/ZRKTaskHelper.h"
-#include "shell/ZRKTools.h"
-#include "tools/ZRKFileWriter.h"
+#include "core/ZRKTaskHelper.h"
+#include "core/ZRKTools.h"
+#include "tools/FileWriter.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ZRKNumberText.h"
+#include "tools/NumberText.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ Vec3 InFrame(Node* frame, Node* node) {
 
 bool WriteDocument(const std::string& path, const Json& doc) {
     std::string error;
-    if (ZRKFileWriter::Write(path, doc.dump(), error)) return true;
+    if (FileWriter::Write(path, doc.dump(), error)) return true;
     ZRKTools::LogError("文件写入异常：" + error);
     return false;
 }
@@ -37,13 +37,13 @@ std::string JoinPath(const std::string& folder, const std::string& name) { retur
 Json PieceRow(Node* piece, bool interference) {
     Json row;
     row["PiecesType"] = interference ? 1 : 0;
-    row["PiecePos"] = ZRKNumberText::Vector(piece->localPosition);
-    row["PieceScale"] = ZRKNumberText::Vector(piece->localScale);
+    row["PiecePos"] = NumberText::Vector(piece->localPosition);
+    row["PieceScale"] = NumberText::Vector(piece->localScale);
     auto* collider = piece->GetComponent<platform::Collider>();
-    row["ColliderPath"] = ZRKNumberText::VectorList(collider ? collider->points : std::vector<platform::Vec2>{});
+    row["ColliderPath"] = NumberText::VectorList(collider ? collider->points : std::vector<platform::Vec2>{});
     std::vector<Vec3> cells;
     for (size_t i = 0; i < piece->ChildCount(); ++i) cells.push_back(piece->Child(i)->localPosition);
-    row["HexaPos"] = ZRKNumberText::VectorList(cells);
+    row["HexaPos"] = NumberText::VectorList(cells);
     return row;
 }
 
@@ -106,7 +106,7 @@ bool ZRKLevelGenerator::ExportMapSetting(Node* panel, const std::string& exportP
         Json row;
         row["Id"] = cell->Name();
         row["Type"] = rec ? rec->mType : 1;
-        row["Position"] = ZRKNumberText::Vector(cell->localPosition);
+        row["Position"] = NumberText::Vector(cell->localPosition);
         doc["MapCfg"].push_back(row);
     }
     Json frameRow;
@@ -167,7 +167,7 @@ bool ZRKLevelGenerator::ExportRoundByName(Node* panel, const std::string& export
         }
     }
     doc["ObstacleCfg"][0]["ObstaclePoints"] = obstacles;
-    doc["HintPosCfg"][0]["HintPos"] = ZRKNumberText::VectorList(hints);
+    doc["HintPosCfg"][0]["HintPos"] = NumberText::VectorList(hints);
     std::string file = exportName.empty() ? "round" + std::to_string(roundId) + ".json" : exportName;
     return WriteDocument(JoinPath(exportPath, file), doc);
 }

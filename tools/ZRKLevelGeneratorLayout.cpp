@@ -9,12 +9,12 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "shell/ZRKDefine.h"
-#include "shell/ZRKTools.h"
-#include "tools/ZRKEditorCell.h"
+#include "core/ZRKDefine.h"
+#include "core/ZRKTools.h"
+#include "tools/EditorCell.h"
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ZRKSceneCopy.h"
+#include "tools/SceneCopy.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void ZRKLevelGenerator::GenerateSelectArea(Node* area, const std::function<void(
     for (int c = 0; c < mSelectAreaCol; ++c) {
         Node* column = slotRoot->AddChild(std::to_string(c));
         for (int r = 0; r < mSelectAreaRow; ++r) {
-            Node* slot = ZRKEditorCell::Create(column, std::to_string(r));
+            Node* slot = EditorCell::Create(column, std::to_string(r));
             float y = r * ROW_PITCH - mSelectAreaRow * ROW_PITCH / 2 + HALF_ROW + (c % 2 ? HALF_ROW : 0);
             slot->localPosition = {(c - h) * COL_PITCH + HALF_ROW, y, 0};
             if (clickDel)
@@ -200,7 +200,7 @@ std::vector<Vec2> ZRKLevelGenerator::GetColliderPathPoint(Node* trans, float rad
     for (size_t i = 0; i < trans->ChildCount(); ++i) {
         Node* cell = trans->Child(i);
         Vec3 p = cell->localPosition;
-        float w = ZRKEditorCell::BG_WIDTH, h = ZRKEditorCell::BG_HEIGHT;
+        float w = EditorCell::BG_WIDTH, h = EditorCell::BG_HEIGHT;
         if (Node* bg = cell->Find("Bg"))
             if (auto* sprite = bg->GetComponent<platform::Sprite>()) w = std::trunc(sprite->width), h = std::trunc(sprite->height);
         boxes.push_back({p, p.x - w / 2, p.x + w / 2, p.y - h / 2, p.y + h / 2});
@@ -285,7 +285,7 @@ void ZRKLevelGenerator::LayoutSelectArea(Node* panel, int maxRow, int maxCol) {
         return;
     }
     if (Node* old = panel->Find("Layout")) old->Parent()->DestroyChildNow(old);
-    Node* layout = ZRKSceneCopy::Copy(roundRoot, roundRoot->Parent());
+    Node* layout = SceneCopy::Copy(roundRoot, roundRoot->Parent());
     layout->SetName("Layout");
     const std::vector<Vec3> slots = SlotPositions(slotRoot);
 

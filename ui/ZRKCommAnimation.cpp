@@ -7,9 +7,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "shell/ZRKHelper.h"
-#include "shell/ZRKTaskHelper.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKHelper.h"
+#include "core/ZRKTaskHelper.h"
+#include "core/ZRKTools.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "platform/Math.h"
 #include "platform/Task.h"
-#include "shell/ZRKDelegate.h"
+#include "core/ZRKDelegate.h"
 
 namespace platform {
 class Label;

@@ -4,7 +4,7 @@
 
 #include "platform/Node.h"
 #include "platform/ui/EventListener.h"
-#include "ui/ZRKScrollView.h"
+#include "platform/ui/ScrollView.h"
 
 void ZRKDragEmbedScrollView::Awake() {
     auto* l = GetNode()->GetOrAddComponent<platform::EventListener>();
@@ -36,7 +36,7 @@ void ZRKDragEmbedScrollView::OnDrag(platform::Vec2 delta) {
 void ZRKDragEmbedScrollView::Release() {
     mPending = false;
     if (!mActive) return;
-    ZRKScrollView* view = mActive;
+    platform::ScrollView* view = mActive;
     mActive = nullptr;
     view->Press(false);
 }

@@ -7,11 +7,11 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Widget.h"
-#include "shell/ZRKTools.h"
-#include "ui/ZRKCenterOnChild.h"
-#include "ui/ZRKScrollView.h"
-#include "ui/ZRKTemplateCopy.h"
-#include "ui/ZRKUIGrid.h"
+#include "core/ZRKTools.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TemplateCopy.h"
+#include "platform/ui/Grid.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void ZRKGridHelper::Init(platform::Node* grid, const Json& elementTemplate, Clic
                          PageDelegate onDragFinished, platform::Vec2 offset, int linePerPage, int colPerPage,
                          platform::Vec2 cellSize, const Json* pageTemplate) {
     ZRKTools::Assert(grid != nullptr, "ZRKGridHelper.Init: no grid");
-    Grid = grid->GetOrAddComponent<ZRKUIGrid>();
+    Grid = grid->GetOrAddComponent<platform::Grid>();
     ElementTemplate = elementTemplate;
     OnElementClick = std::move(onClick);
     GridOffset = offset;
@@ -43,9 +43,9 @@ void ZRKGridHelper::Init(platform::Node* grid, const Json& elementTemplate, Clic
     // One grid cell per page.
     Grid->cellWidth = ElementSize.x * static_cast<float>(ColPerPage);
     Grid->cellHeight = ElementSize.y * static_cast<float>(LinePerPage);
-    CacheScrollView = ZRKScrollView::Find(grid->Parent());
+    CacheScrollView = platform::ScrollView::Find(grid->Parent());
     CenterOnChild.onFinished = std::move(onDragFinished);
-    CenterOnChild.center = grid->GetComponent<ZRKCenterOnChild>();
+    CenterOnChild.center = grid->GetComponent<platform::CenterOnChild>();
     if (CenterOnChild.center) CenterOnChild.center->onFinished = [this] { OnCenterFinished(); };
 }
 
@@ -54,7 +54,7 @@ void ZRKGridHelper::AddPage(int count) {
         std::string name = PAGE_PREFIX + std::to_string(Page.size());
         platform::Node* page;
         if (PageTemplate) {
-            page = ZRKTemplateCopy::Instantiate(*PageTemplate, Grid->GetNode(), name);
+            page = platform::TemplateCopy::Instantiate(*PageTemplate, Grid->GetNode(), name);
             float w = ElementSize.x * static_cast<float>(ColPerPage), h = ElementSize.y * static_cast<float>(LinePerPage);
             if (auto* widget = page->GetComponent<platform::Widget>()) {
                 widget->width = w;
@@ -91,7 +91,7 @@ platform::Node* ZRKGridHelper::AddElement(const Json* temp) {
     int index = static_cast<int>(Elements.size());
     int page = index / MaxItemPerPage;
     if (page >= GetPageCount()) AddPage(page - GetPageCount() + 1);
-    platform::Node* element = ZRKTemplateCopy::Instantiate(temp ? *temp : ElementTemplate, Page[static_cast<size_t>(page)],
+    platform::Node* element = platform::TemplateCopy::Instantiate(temp ? *temp : ElementTemplate, Page[static_cast<size_t>(page)],
                                                            ELEMENT_PREFIX + std::to_string(index));
     Place(element, index);
     if (OnElementClick)
@@ -129,9 +129,9 @@ void ZRKGridHelper::CenterOn(int pageIndex, bool instant) {
 
 void ZRKGridHelper::CenterOn(platform::Node* element) {
     if (!CacheScrollView || !element) return;
-    ZRKScrollView::Bounds b = CacheScrollView->ContentBounds();
+    platform::ScrollView::Bounds b = CacheScrollView->ContentBounds();
     platform::Vec2 view = CacheScrollView->ViewSize();
-    bool fits = CacheScrollView->movement == ZRKScrollView::Movement::Vertical ? b.t - b.b <= view.y : b.r - b.l <= view.x;
+    bool fits = CacheScrollView->movement == platform::ScrollView::Movement::Vertical ? b.t - b.b <= view.y : b.r - b.l <= view.x;
     if (b.empty || fits) return;
     CacheScrollView->CenterOnPoint(CacheScrollView->GetNode()->WorldToLocal(element->WorldPosition().XY()));
     CacheScrollView->RestrictWithinBounds();

@@ -7,9 +7,9 @@
 #include "platform/Resources.h"
 
 namespace platform { class Node; }
-class ZRKCenterOnChild;
-class ZRKScrollView;
-class ZRKUIGrid;
+namespace platform { class CenterOnChild; }
+namespace platform { class ScrollView; }
+namespace platform { class Grid; }
 
 // A paged grid: one object per element (no recycling), grouped into pages of
 // LinePerPage x ColPerPage that a centring pager shows one at a time.
@@ -22,7 +22,7 @@ public:
     static constexpr const char* ELEMENT_PREFIX = "item";
 
     struct CenterOnChildState {
-        ZRKCenterOnChild* center = nullptr;
+        platform::CenterOnChild* center = nullptr;
         bool centering = false;
         PageDelegate onFinished;
     };
@@ -44,7 +44,7 @@ public:
     int GetPageCount() const { return static_cast<int>(Page.size()); }
     int GetElementCount() const { return static_cast<int>(Elements.size()); }
     int GetCurrentPage() const { return CurrentPage; }
-    ZRKUIGrid* GetGrid() const { return Grid; }
+    platform::Grid* GetGrid() const { return Grid; }
     platform::Node* GetPage(int index) const;
 
     // Centres the pager on a page; ignored while centring or out of range.
@@ -62,8 +62,8 @@ public:
     ClickDelegate OnElementClick;
     int CurrentPage = 0;
     int LinePerPage = 1, ColPerPage = 1, MaxItemPerPage = 1;
-    ZRKUIGrid* Grid = nullptr;
-    ZRKScrollView* CacheScrollView = nullptr;
+    platform::Grid* Grid = nullptr;
+    platform::ScrollView* CacheScrollView = nullptr;
     std::optional<Json> PageTemplate;
     Json ElementTemplate;
     platform::Vec2 ElementSize{};

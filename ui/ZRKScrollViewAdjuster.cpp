@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Node.h"
-#include "ui/ZRKScrollView.h"
+#include "platform/ui/ScrollView.h"
 
-void ZRKScrollViewAdjuster::Setup(ZRKScrollView* sv) { mScrollView = sv; }
+void ZRKScrollViewAdjuster::Setup(platform::ScrollView* sv) { mScrollView = sv; }
 
 void ZRKScrollViewAdjuster::OnPress(bool isPressed) {
     if (Enabled()) mPressed = isPressed;
@@ -22,7 +22,7 @@ void ZRKScrollViewAdjuster::Update(float) {
 }
 
 void ZRKScrollViewAdjuster::Adjust(platform::Vec2 delta) {
-    bool horizontal = mScrollView->movement == ZRKScrollView::Movement::Horizontal;
+    bool horizontal = mScrollView->movement == platform::ScrollView::Movement::Horizontal;
     platform::Vec2 move = horizontal ? platform::Vec2{-delta.x * STEP, 0} : platform::Vec2{0, -delta.y * STEP};
     if (move.x == 0 && move.y == 0) return;
     // The content moves against the direction, so the view travels towards the object.

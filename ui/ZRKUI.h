@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Value.h"
-#include "shell/ZRKComponent.h"
+#include "core/ZRKComponent.h"
 
 // Base of every screen. A screen's name is its class name without "ZRKUI".
 // Methods other code may call by name (CallUIMethod, button handlers) are listed in the

@@ -2,11 +2,10 @@
 
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUICommonBoard);
 
 void ZRKUICommonBoard::OnInit() {
     // Some boards are plain notices without a button.

@@ -5,9 +5,9 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
-#include "shell/ZRKPath.h"
-#include "shell/ZRKResourceLoader.h"
-#include "shell/ZRKTaskHelper.h"
+#include "core/ZRKPath.h"
+#include "core/ZRKResourceLoader.h"
+#include "core/ZRKTaskHelper.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIRecorder.h"
 
@@ -22,9 +22,8 @@ platform::Panel* RootPanel(ZRKUI* ui) {
 }
 }  // namespace
 
-bool ZRKUIManager::RegisterClass(const std::string& className, Factory factory) {
+void ZRKUIManager::RegisterClass(const std::string& className, Factory factory) {
     Classes()[className] = std::move(factory);
-    return true;
 }
 
 bool ZRKUIManager::ClassExists(const std::string& className) { return Classes().contains(className); }

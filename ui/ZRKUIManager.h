@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/Node.h"
 #include "platform/Singleton.h"
 #include "platform/Value.h"
-#include "shell/ZRKIModule.h"
+#include "core/ZRKIModule.h"
 #include "ui/ZRKCameraInput.h"
 #include "ui/ZRKUIDepthAllocator.h"
 #include "ui/ZRKUIState.h"
@@ -20,8 +21,12 @@ class ZRKUI;
 class ZRKUIManager : public ZRKIModule, public platform::Singleton<ZRKUIManager> {
 public:
     using Factory = std::function<ZRKUI*(platform::Node*)>;
-    // Registers the screen class "ZRKUI" + name; see ZRK_REGISTER_UI.
-    static bool RegisterClass(const std::string& className, Factory factory);
+    // Makes the screen class "ZRKUI" + name loadable by name; the program names each of its
+    // screens once. The class declares `static constexpr const char* kClassName = "ZRKUI...";`.
+    static void RegisterClass(const std::string& className, Factory factory);
+    template <typename T> static void RegisterScreen() {
+        RegisterClass(T::kClassName, [](platform::Node* n) -> ZRKUI* { return n->AddComponent<T>(); });
+    }
     static bool ClassExists(const std::string& className);
 
     static inline const char* const ANCHOR_NAMES[9] = {"BottomLeft", "Left",  "TopLeft", "Top",   "TopRight",
@@ -78,12 +83,3 @@ private:
     ZRKUIDepthAllocator mDepthAllocator;
     std::vector<std::string> mDestroyOnCloseList;
 };
-
-// In a screen's .cpp: ZRK_REGISTER_UI(ZRKUILevel) makes the screen "Level" loadable by name.
-// The class declares `static constexpr const char* kClassName = "ZRKUILevel";`. The game's
-// screen list (ui/ZRKScreenList.cpp) names each screen with ZRK_LINK_UI so it is linked in.
-#define ZRK_REGISTER_UI(Class)                                                            \
-    extern const bool ZRKRegistered_##Class;                                              \
-    const bool ZRKRegistered_##Class = ZRKUIManager::RegisterClass(                       \
-        #Class, [](platform::Node* n) -> ZRKUI* { return n->AddComponent<Class>(); })
-#define ZRK_LINK_UI(Class) extern const bool ZRKRegistered_##Class;

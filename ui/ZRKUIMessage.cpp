@@ -9,7 +9,6 @@
 #include "platform/ui/Sprite.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUIMessage);
 
 namespace {
 

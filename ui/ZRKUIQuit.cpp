@@ -1,19 +1,20 @@
 #include "ui/ZRKUIQuit.h"
 
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_REGISTER_UI(ZRKUIQuit);
 
-void ZRKUIQuit::RouteWindowClose() {
+void ZRKUIQuit::RouteQuitRequests() {
     platform::Engine::Get().onCloseRequest = [] {
         ZRKUIManager& ui = ZRKUIManager::Inst();
         if (ui.IsOpen<ZRKUIQuit>()) return false;
         ui.OpenUI<ZRKUIQuit>();
         return true;
     };
+    ZRKEvent::BackPressed().Add([] { ZRKUIManager::Inst().OpenUI<ZRKUIQuit>(); });
 }
 
 void ZRKUIQuit::OnInit() {

@@ -8,9 +8,9 @@ class ZRKUIQuit : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUIQuit";
 
-    // Makes the window's close button ask first, as the back key does. A second close while
-    // the question shows quits.
-    static void RouteWindowClose();
+    // The back key and the window's close button ask first; a second close while the
+    // question shows quits.
+    static void RouteQuitRequests();
 
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;

@@ -6,7 +6,7 @@
 
 #include "platform/Node.h"
 #include "platform/Resources.h"
-#include "ui/ZRKScrollView.h"
+#include "platform/ui/ScrollView.h"
 
 namespace {
 const bool kRegistered = [] {
@@ -36,12 +36,12 @@ void ZRKUIWrapContent::Start() {
 }
 
 bool ZRKUIWrapContent::FindScrollView() {
-    if (!mScroll) mScroll = ZRKScrollView::Find(GetNode()->Parent());
+    if (!mScroll) mScroll = platform::ScrollView::Find(GetNode()->Parent());
     return mScroll != nullptr;
 }
 
 bool ZRKUIWrapContent::IsHorizontal() const {
-    return mScroll && mScroll->movement == ZRKScrollView::Movement::Horizontal;
+    return mScroll && mScroll->movement == platform::ScrollView::Movement::Horizontal;
 }
 
 void ZRKUIWrapContent::AddMoveDelegateIfNotExist() {

@@ -6,7 +6,7 @@
 #include "platform/Math.h"
 
 namespace platform { class Node; }
-class ZRKScrollView;
+namespace platform { class ScrollView; }
 
 // A recycled list inside a scroll view: its children (rows of a vertical list, columns of a
 // horizontal one) sit `itemSize` apart along the scroll axis, and the one that leaves the view
@@ -40,7 +40,7 @@ public:
     // Asks for every child's data again where it stands.
     void UpdateAllItems();
     bool IsHorizontal() const;
-    ZRKScrollView* ScrollView() const { return mScroll; }
+    platform::ScrollView* ScrollView() const { return mScroll; }
 
 private:
     struct MoveHook {
@@ -53,7 +53,7 @@ private:
     bool InRange(int realIndex) const { return minIndex == maxIndex || (minIndex <= realIndex && realIndex <= maxIndex); }
     void UpdateItem(platform::Node* child, int index);
 
-    ZRKScrollView* mScroll = nullptr;
+    platform::ScrollView* mScroll = nullptr;
     std::vector<platform::Node*> mChildren;
     bool mFirstTime = true;
 };

@@ -5,10 +5,10 @@
 #include "platform/Node.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Panel.h"
-#include "shell/ZRKTools.h"
-#include "ui/ZRKScrollBar.h"
-#include "ui/ZRKScrollView.h"
-#include "ui/ZRKTemplateCopy.h"
+#include "core/ZRKTools.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TemplateCopy.h"
 #include "ui/ZRKUIWrapContent.h"
 
 namespace {
@@ -21,14 +21,14 @@ ZRKWrapContentHelper::ZRKWrapContentHelper() : mAlive(std::make_shared<int>(0)) 
 ZRKWrapContentHelper::~ZRKWrapContentHelper() = default;
 
 bool ZRKWrapContentHelper::IsVertical() const {
-    return !mScrollView || mScrollView->movement == ZRKScrollView::Movement::Vertical;
+    return !mScrollView || mScrollView->movement == platform::ScrollView::Movement::Vertical;
 }
 
 void ZRKWrapContentHelper::InitWithScrollBar(int row, int col, platform::Vec2 itemSize, platform::Vec2 itemOffset,
                                              ZRKUIWrapContent* wrapContent, const Json& itemTemplate,
                                              OnGridChangeDelegate onItemClick, PressDelegate onItemPress,
                                              OnGridChangeDelegate onGridChange, OnGridChangeDelegate onGridInit,
-                                             ZRKScrollBar* scrollBar) {
+                                             platform::ScrollBar* scrollBar) {
     mScrollBar = scrollBar;
     if (mScrollBar) mOrgBarSize = mScrollBar->BarSize();
     Init(row, col, itemSize, itemOffset, wrapContent, itemTemplate, std::move(onItemClick), std::move(onItemPress),
@@ -66,7 +66,7 @@ void ZRKWrapContentHelper::Init(int row, int col, platform::Vec2 itemSize, platf
     mWrapContent->AddMoveDelegateIfNotExist();
     mWrapContent->cullContent = false;
 
-    mScrollView = ZRKScrollView::Find(mWrapContentObject->Parent());
+    mScrollView = platform::ScrollView::Find(mWrapContentObject->Parent());
     ZRKTools::Assert(mScrollView != nullptr, "ZRKWrapContentHelper.Init: no scroll view above {0}",
                      mWrapContentObject->Name());
     mScrollViewTrans = mScrollView->GetNode();
@@ -113,7 +113,7 @@ void ZRKWrapContentHelper::BuildItems() {
     std::weak_ptr<int> alive = mAlive;
     for (int i = 0; i < mRow * mCol; ++i) {
         platform::Node* line = mWrapChild[static_cast<size_t>(vertical ? i / mCol : i / mRow)];
-        platform::Node* item = ZRKTemplateCopy::Instantiate(mItemTemplate, line, "item" + std::to_string(i));
+        platform::Node* item = platform::TemplateCopy::Instantiate(mItemTemplate, line, "item" + std::to_string(i));
         ZRKTools::Assert(item != nullptr, "ZRKWrapContentHelper: the item template does not build");
         if (vertical) {
             // Each row centred on the list's axis.

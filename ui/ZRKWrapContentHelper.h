@@ -13,8 +13,8 @@ namespace platform {
 class Node;
 class Panel;
 }  // namespace platform
-class ZRKScrollBar;
-class ZRKScrollView;
+namespace platform { class ScrollBar; }
+namespace platform { class ScrollView; }
 class ZRKUIWrapContent;
 
 // An item object of a list and the data index it shows.
@@ -40,7 +40,7 @@ public:
     void InitWithScrollBar(int row, int col, platform::Vec2 itemSize, platform::Vec2 itemOffset,
                            ZRKUIWrapContent* wrapContent, const Json& itemTemplate, OnGridChangeDelegate onItemClick,
                            PressDelegate onItemPress, OnGridChangeDelegate onGridChange, OnGridChangeDelegate onGridInit,
-                           ZRKScrollBar* scrollBar);
+                           platform::ScrollBar* scrollBar);
     void InitWithLoop(int row, int col, platform::Vec2 itemSize, platform::Vec2 itemOffset,
                       ZRKUIWrapContent* wrapContent, const Json& itemTemplate, OnGridChangeDelegate onItemClick,
                       PressDelegate onItemPress, OnGridChangeDelegate onGridChange,
@@ -72,7 +72,7 @@ public:
     void UnInit();
 
     ZRKUIWrapContent* mWrapContent = nullptr;
-    ZRKScrollBar* mScrollBar = nullptr;
+    platform::ScrollBar* mScrollBar = nullptr;
     Json mItemTemplate;
     std::vector<platform::Node*> mWrapChild;
     std::map<uint64_t, int> mChildDic;
@@ -83,7 +83,7 @@ public:
     int mRow = 0, mCol = 0;
     int mElementCount = 0;
     OnGridChangeDelegate OnGridChannge, OnGridInit, OnGridLeave;
-    ZRKScrollView* mScrollView = nullptr;
+    platform::ScrollView* mScrollView = nullptr;
     platform::Node* mScrollViewTrans = nullptr;
     platform::Panel* mPanel = nullptr;
     // The view node's local position and the content's offset in it, as first set up.

@@ -6,16 +6,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game/GameComposition.h"
 #include "app/game/SceneDump.h"
 #include "app/game/ScriptRunner.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
-#include "platform/sdl/SdlApp.h"
+#include "platform/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
-#include "shell/ZRKMain.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +53,6 @@ bool GameApp::SetUp(const char* argv0) {
     platform::Log::SetFile(engine.PersistentDataPath() + "/cropfit.log");
     if (mOptions.seed) engine.Seed(*mOptions.seed);
     if (mOptions.headless) {
-        // Simulated time runs at a fixed step as fast as the CPU allows.
         engine.GetClock().SetManual(true);
     } else {
         auto backend = platform::SdlBackend::Create({});
@@ -63,7 +62,7 @@ bool GameApp::SetUp(const char* argv0) {
         }
         engine.SetBackend(std::move(backend));
     }
-    ZRKMain::RegisterTemplateType();
+    GameComposition::Install();
     if (!engine.GetResources().Instantiate("Scene", engine.Scene())) {
         std::cerr << "cropfit: the scene could not be loaded from " << engine.DataPath() << "\n";
         return false;
@@ -116,16 +115,13 @@ int GameApp::Run(const char* argv0) {
         if (gInterrupted) engine.RequestQuit();
         return engine.QuitRequested() || (runner && runner->Finished());
     };
-    if (mOptions.headless) {
-        for (int frame = 0; !done() && (mOptions.frames <= 0 || frame < mOptions.frames); ++frame) {
-            engine.Step(1.f / 60);
-        }
-    } else {
-        platform::SdlApp::Options loop;
-        loop.maxFrames = mOptions.frames;
-        auto times = platform::SdlApp::Run(engine, loop);
-        ZRKTools::Log("frame times: {0}", times.Report());
-    }
+    platform::MainLoop::Options loop;
+    loop.maxFrames = mOptions.frames;
+    loop.until = done;
+    // Headless, simulated time runs at a fixed step as fast as the CPU allows.
+    if (mOptions.headless) loop.fixedDeltaTime = 1.f / 60;
+    auto times = platform::MainLoop::Run(engine, loop);
+    if (!mOptions.headless) ZRKTools::Log("frame times: {0}", times.Report());
     if (runner && runner->Failed()) {
         std::cerr << "cropfit: " << mOptions.script << ": " << runner->Error() << "\n";
         return Finish(2);

@@ -5,7 +5,7 @@
 
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 

@@ -6,8 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
-#include "puzzle/ZRKAutoplay.h"
-#include "shell/ZRKTools.h"
+#include "puzzle/Autoplay.h"
+#include "core/ZRKTools.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -134,6 +134,6 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
             Fail(c, "autoplay: no level is open");
             co_return;
         }
-        co_await ZRKAutoplay::CoAutoplay(a.empty() ? 0.6f : Num(a[0]));
+        co_await Autoplay::CoAutoplay(a.empty() ? 0.6f : Num(a[0]));
     }
 }

@@ -3,7 +3,7 @@
 #include "app/tools/LevelToolSetup.h"
 #include "app/tools/ToolCommands.h"
 #include "app/tools/ToolFiles.h"
-#include "tools/ZRKBoardMaker.h"
+#include "tools/BoardMaker.h"
 
 namespace {
 
@@ -14,17 +14,17 @@ struct BoardArgs {
 };
 
 void MakeBoard(const BoardArgs& a) {
-    std::vector<ZRKBoardMaker::Cell> cells;
+    std::vector<BoardMaker::Cell> cells;
     std::string error;
     if (!a.mask.empty()) {
         auto bytes = ToolFiles::Read(a.mask);
-        if (!ZRKBoardMaker::ParseMask(std::string(bytes.begin(), bytes.end()), a.rows, a.cols, cells, error))
+        if (!BoardMaker::ParseMask(std::string(bytes.begin(), bytes.end()), a.rows, a.cols, cells, error))
             throw ToolError(a.mask + ": " + error);
     }
-    if (!ZRKBoardMaker::ParseNames(a.cells, 1, cells, error) || !ZRKBoardMaker::ParseNames(a.fixed, 2, cells, error))
+    if (!BoardMaker::ParseNames(a.cells, 1, cells, error) || !BoardMaker::ParseNames(a.fixed, 2, cells, error))
         throw ToolError(error);
     LevelToolSetup::PrepareEngine();
-    if (!ZRKBoardMaker::Make(a.folder, a.rows, a.cols, cells, !a.noScreenshot, error)) throw ToolError(a.folder + ": " + error);
+    if (!BoardMaker::Make(a.folder, a.rows, a.cols, cells, !a.noScreenshot, error)) throw ToolError(a.folder + ": " + error);
 }
 
 ToolCommandRegistrar registrar([](CLI::App& app) {

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "app/tools/ToolCommands.h"
-#include "tools/ZRKCatalogueBuilder.h"
+#include "tools/CatalogueBuilder.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("CONTENT", a->content, "folder of the game's JSON documents")->required();
     cmd->callback([a] {
         std::string error;
-        if (!ZRKCatalogueBuilder::Build(a->pack, a->chapters, a->content, error)) throw ToolError(error);
+        if (!CatalogueBuilder::Build(a->pack, a->chapters, a->content, error)) throw ToolError(error);
     });
 });
 

@@ -3,7 +3,7 @@
 
 #include "app/tools/LevelToolSetup.h"
 #include "app/tools/ToolCommands.h"
-#include "tools/ZRKRoundBatch.h"
+#include "tools/RoundBatch.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ struct GenerateArgs {
     std::string pieceWeights, typeWeights;
     int spare = 2;
     float budget = 30;
-    ZRKRoundBatch::Options options;
+    RoundBatch::Options options;
 };
 
 ToolCommandRegistrar registrar([](CLI::App& app) {
@@ -48,7 +48,7 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
         a->options.progress = LevelToolSetup::Progress;
         LevelToolSetup::PrepareEngine();
         std::string error;
-        if (!ZRKRoundBatch::Run(a->folders, a->options, error)) throw ToolError(error);
+        if (!RoundBatch::Run(a->folders, a->options, error)) throw ToolError(error);
     });
 });
 

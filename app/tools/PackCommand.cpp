@@ -1,8 +1,8 @@
 #include <memory>
 
 #include "app/tools/ToolCommands.h"
-#include "tools/ZRKLevelPack.h"
-#include "tools/ZRKToolRandom.h"
+#include "tools/LevelPack.h"
+#include "tools/ToolRandom.h"
 
 namespace {
 
@@ -18,9 +18,9 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("OUTPUT", a->output, "pack folder to create (must not exist)")->required();
     cmd->add_option("--seed", a->seed, "seed of the level numbering");
     cmd->callback([a] {
-        ZRKToolRandom::Scope stream(a->seed);
+        ToolRandom::Scope stream(a->seed);
         std::string error;
-        if (!ZRKLevelPack::Build(a->source, a->output, error)) throw ToolError(error);
+        if (!LevelPack::Build(a->source, a->output, error)) throw ToolError(error);
     });
 });
 

@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/Engine.h"
-#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/draw/SoftwareCanvas.h"
 
 namespace platform {
 

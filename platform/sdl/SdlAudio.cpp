@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "platform/sdl/AssetPath.h"
+#include "platform/AssetPath.h"
 
 namespace platform {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/sdl/SoftwareCanvas.h"
+#include "platform/draw/SoftwareCanvas.h"
 
 namespace platform {
 

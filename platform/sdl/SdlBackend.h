@@ -7,7 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/draw/SdlRenderer.h"
 
 namespace platform {
 

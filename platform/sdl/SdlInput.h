@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/Input.h"
-#include "platform/sdl/Viewport.h"
+#include "platform/draw/Viewport.h"
 
 namespace platform {
 

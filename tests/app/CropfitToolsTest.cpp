@@ -12,7 +12,7 @@
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
 #include "storage/ZRKSqliteData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 

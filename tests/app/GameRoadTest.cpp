@@ -9,7 +9,7 @@
 #include <optional>
 #include <sstream>
 
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;

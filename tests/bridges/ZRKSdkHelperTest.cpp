@@ -6,21 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "bridges/ZRKDesktopServer.h"
-#include "bridges/ZRKDesktopStore.h"
+#include "bridges/DesktopServer.h"
+#include "bridges/DesktopStore.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
 // Records every call; answers the device facts a test sets.
-class RecordingPlugin : public ZRKPlugin {
+class RecordingPlugin : public Plugin {
 public:
     struct Call {
         std::string cls, method;
@@ -182,23 +182,23 @@ TEST_F(ZRKSdkHelperTest, TheDesktopStoreRecordsPurchasesAndAnswersWithItsResultC
     Sdk().IapPay("gems_100");
     Frames(1);
     EXPECT_TRUE(mLog.Contains("handle iap result, produceId : gems_100 , event code : 0"));
-    nlohmann::json ledger = ReadJson(ZRKDesktopStore::FILE_NAME);
+    nlohmann::json ledger = ReadJson(DesktopStore::FILE_NAME);
     ASSERT_TRUE(ledger.is_object());
     EXPECT_EQ(ledger["purchases"].size(), 1u);
     EXPECT_EQ(ledger["purchases"][0]["productId"], "gems_100");
 
     ledger["result"] = 1;  // the player makes the next purchase fail
-    WriteFile(ZRKDesktopStore::FILE_NAME, ledger.dump());
+    WriteFile(DesktopStore::FILE_NAME, ledger.dump());
     Sdk().IapPay("no_ads");
     Frames(1);
     EXPECT_TRUE(mLog.Contains("produceId : no_ads , event code : 1"));
-    EXPECT_EQ(ReadJson(ZRKDesktopStore::FILE_NAME)["purchases"].size(), 2u);
+    EXPECT_EQ(ReadJson(DesktopStore::FILE_NAME)["purchases"].size(), 2u);
 
-    WriteFile(ZRKDesktopStore::FILE_NAME, "{ broken");
+    WriteFile(DesktopStore::FILE_NAME, "{ broken");
     Sdk().IapPay("gems_500");
     Frames(1);
     EXPECT_TRUE(mLog.Contains("produceId : gems_500 , event code : 1"));
-    std::ifstream in(PersistentFile(ZRKDesktopStore::FILE_NAME));
+    std::ifstream in(PersistentFile(DesktopStore::FILE_NAME));
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{ broken");  // never overwritten
 }
 
@@ -206,14 +206,14 @@ TEST_F(ZRKSdkHelperTest, TheDesktopServerHandsOutItsDiamondsOnce) {
     Sdk().SyncData();
     Frames(1);
     EXPECT_EQ(mSynced, (std::vector<std::pair<int, int>>{{0, 0}}));  // no server data at all
-    WriteFile(ZRKDesktopServer::FILE_NAME, R"({"diamond": 30, "level": 12, "noads": 0})");
+    WriteFile(DesktopServer::FILE_NAME, R"({"diamond": 30, "level": 12, "noads": 0})");
     Sdk().SyncData();
     Frames(1);
     Sdk().SyncData();
     Frames(1);
     EXPECT_EQ(mSynced, (std::vector<std::pair<int, int>>{{0, 0}, {0, 30}, {0, 0}}));
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 30);
-    EXPECT_EQ(ReadJson(ZRKDesktopServer::FILE_NAME)["level"], 12);
+    EXPECT_EQ(ReadJson(DesktopServer::FILE_NAME)["level"], 12);
 }
 
 TEST_F(ZRKSdkHelperTest, TheDesktopOpensMailAndPagesAndKnowsTheHomeKey) {
@@ -262,13 +262,20 @@ TEST_F(ZRKSdkHelperTest, AppSettingsGoToThePlugInAndNameTheStorePage) {
                                               "init 0123 GooglePlay_", "urlView https://example.org/store"}));
 }
 
-TEST_F(ZRKSdkHelperTest, TheBackKeyAsksForTheQuitScreenOncePerPress) {
+TEST_F(ZRKSdkHelperTest, TheBackKeyIsRaisedOncePerPress) {
     Sdk();
-    platform::Engine::Get().Input().QueueKey({platform::KeyEvent::Key::Back});
-    Frames(1);
-    Sdk().OnActivate();
-    Sdk().OnActivate();
-    EXPECT_EQ(mLog.Count("back key: no Quit screen in the game yet"), 1u);
+    auto press = [this] {
+        platform::Engine::Get().Input().QueueKey({platform::KeyEvent::Key::Back});
+        Frames(1);
+        Sdk().OnActivate();
+        Sdk().OnActivate();
+    };
+    press();
+    EXPECT_EQ(mLog.Count("back key: nothing in the game answers it"), 1u);
+    int raised = 0;
+    ZRKEvent::BackPressed().Add(&raised, [&raised] { ++raised; });
+    press();
+    EXPECT_EQ(raised, 1);
 }
 
 }  // namespace

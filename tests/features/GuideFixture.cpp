@@ -3,7 +3,6 @@
 #include "features/ZRKGuideModel.h"
 #include "ui/ZRKUIManager.h"
 
-ZRK_LINK_UI(ZRKUIGuide)
 
 std::string GuideFixture::GuideConfig() {
     return std::string(R"({"ExtraCfg":[{"HintDiamond":5}],"GuideCfg":[)") +
@@ -15,7 +14,6 @@ std::string GuideFixture::GuideConfig() {
 
 void GuideFixture::SetUp() {
     GameFixture::SetUp();
-    ASSERT_TRUE(ZRKRegistered_ZRKUIGuide);
     UseOwnSettings(false);
     WriteDocument("GameConfigIOS", GuideConfig());
     ZRKGuideModel::Inst().LoadGuideConfig();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tests/support/GameFixture.h"
+#include "tests/support/game/GameFixture.h"
 
 // A new install whose game configuration holds the four guides (tutorial level "1_1"),
 // with the UI manager running.

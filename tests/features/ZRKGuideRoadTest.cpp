@@ -9,11 +9,11 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
-#include "puzzle/ZRKAutoplay.h"
+#include "puzzle/Autoplay.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/game/GameFixture.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -65,7 +65,7 @@ TEST_F(ZRKGuideRoadTest, TheFirstLevelEnteredIsTheTutorialSolvedByDragsThenTheCh
               ZRKGuideModel::Inst().GetGuideData(GuideId::eFistLevel)->Description);
     EXPECT_FALSE(Level()->ShowHint());  // no hints during a guide
 
-    auto autoplay = platform::Engine::Get().StartTask(ZRKAutoplay::CoAutoplay(0.6f));
+    auto autoplay = platform::Engine::Get().StartTask(Autoplay::CoAutoplay(0.6f));
     ASSERT_TRUE(RunUntil([&] { return ShowsLevel("2_1"); }, 60.f));
     EXPECT_FALSE(ZRKGuideManager::Inst().IsGuiding());
     EXPECT_TRUE(ZRKGuideModel::Inst().IsGuideFinished(GuideId::eFistLevel));

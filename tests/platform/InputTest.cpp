@@ -8,7 +8,7 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace platform;
 

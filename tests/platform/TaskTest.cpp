@@ -5,7 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace platform;
 

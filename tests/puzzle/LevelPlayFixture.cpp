@@ -7,7 +7,7 @@
 #include "features/ZRKGuideManager.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/ZRKHexGrid.h"
+#include "puzzle/HexGrid.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
 #include "storage/ZRKPlayerData.h"
@@ -30,7 +30,7 @@ std::string Joined(const std::vector<std::string>& parts, const char* sep) {
 std::vector<Vec2> Outline(const std::vector<Vec3>& centres) {
     // Corners lie on a grid of half radii across and inner radii up.
     auto key = [](Vec2 p) {
-        return std::make_pair(std::lround(p.x / 23.5f), std::lround(p.y / ZRKHexGrid::IN_RADIUS));
+        return std::make_pair(std::lround(p.x / 23.5f), std::lround(p.y / HexGrid::IN_RADIUS));
     };
     std::map<std::pair<long, long>, std::pair<Vec2, Vec2>> edges;  // by start point
     std::map<std::pair<std::pair<long, long>, std::pair<long, long>>, int> count;
@@ -79,9 +79,9 @@ std::string CellName(const TestLevel::Cell& c) { return std::to_string(c.col) + 
 }  // namespace
 
 Vec3 TestLevel::CellPos(int maxCol, int maxRow, int col, int row) {
-    const float d = ZRKHexGrid::IN_DIAMETER;
-    return {ZRKHexGrid::X_DIST * static_cast<float>(col - maxCol / 2),
-            d * static_cast<float>(row) - d * static_cast<float>(maxRow) / 2 + (col % 2 ? ZRKHexGrid::IN_RADIUS : 0), 0};
+    const float d = HexGrid::IN_DIAMETER;
+    return {HexGrid::X_DIST * static_cast<float>(col - maxCol / 2),
+            d * static_cast<float>(row) - d * static_cast<float>(maxRow) / 2 + (col % 2 ? HexGrid::IN_RADIUS : 0), 0};
 }
 
 std::vector<TestLevel::Cell> TestLevel::Flower(int rings) {

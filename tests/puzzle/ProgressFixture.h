@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "tests/support/GameFixture.h"
+#include "tests/support/game/GameFixture.h"
 
 // A new install with a small level catalogue of its own:
 //   chapter 1: 1_1 .. 1_3 (1_3 a reward level of 20 diamonds), free

@@ -6,10 +6,10 @@
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "tests/puzzle/ProgressFixture.h"
 

@@ -8,13 +8,13 @@
 #include "features/ZRKGuideModel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "puzzle/ZRKAutoplay.h"
+#include "puzzle/Autoplay.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevelReward.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
-#include "tests/support/GameFixture.h"
+#include "tests/support/game/GameFixture.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -41,7 +41,7 @@ TEST_F(ZRKResultRoadTest, ARewardLevelPaysFliesTheDiamondHomeAndGoesOnToTheNextL
     ZRKLevelManager::Inst().EnterLevel("2_9");
     ASSERT_TRUE(RunUntil([] { return IsOpen("Level"); }, 5));
     Seconds(1);
-    platform::Engine::Get().StartTask(ZRKAutoplay::CoAutoplay(0.4f));
+    platform::Engine::Get().StartTask(Autoplay::CoAutoplay(0.4f));
     ASSERT_TRUE(RunUntil([] { return IsOpen("LevelReward"); }, 40));
 
     int balance = ZRKPlayerData::Inst().mDiamond;

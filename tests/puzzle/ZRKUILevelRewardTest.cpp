@@ -8,7 +8,7 @@
 #include "platform/ui/Label.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKUILevelReward.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/ResultScreenFixture.h"
 #include "ui/ZRKUIManager.h"

@@ -2,12 +2,12 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
-#include "puzzle/ZRKAutoplay.h"
+#include "puzzle/Autoplay.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKUILevel.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/LevelPlayFixture.h"
 #include "ui/ZRKUIManager.h"
@@ -54,7 +54,7 @@ protected:
     bool InTray(int id) const {
         platform::Node* move = Piece(id)->GetNode();
         return move->Parent() == Piece(id)->mOriginParent && !Piece(id)->mIsAttach2Map &&
-               ZRKHexGrid::IsVectorEqual(move->WorldPosition(), move->Parent()->WorldPosition());
+               HexGrid::IsVectorEqual(move->WorldPosition(), move->Parent()->WorldPosition());
     }
     std::vector<int> mMoves;
     std::vector<std::string> mFirstFinish;
@@ -70,7 +70,7 @@ TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSe
     EXPECT_TRUE(mLevel->IsFinish());
     for (int id : {0, 1, 2}) {
         EXPECT_TRUE(Piece(id)->mIsAttach2Map) << id;
-        EXPECT_TRUE(ZRKHexGrid::IsVectorEqual(Piece(id)->GetNode()->localPosition, Info(id).HintPos)) << id;
+        EXPECT_TRUE(HexGrid::IsVectorEqual(Piece(id)->GetNode()->localPosition, Info(id).HintPos)) << id;
     }
     EXPECT_EQ(mLevel->mOperateCount, 3);
     EXPECT_EQ(mMoves, (std::vector<int>{0, 1, 2}));
@@ -110,7 +110,7 @@ TEST_F(ZRKUILevelTest, APieceDroppedOffTheBoardGoesBackAndOnlyATakenBackPieceCou
 TEST_F(ZRKUILevelTest, APieceOverAFixedCellDoesNotFit) {
     ASSERT_TRUE(OpenLevel("1_1"));
     // One row down, the lower pair would cover the fixed cell.
-    Vec3 below = Info(2).HintPos - Vec3{0, ZRKHexGrid::IN_DIAMETER, 0};
+    Vec3 below = Info(2).HintPos - Vec3{0, HexGrid::IN_DIAMETER, 0};
     DragPieceTo(2, below);
     EXPECT_TRUE(InTray(2));
     EXPECT_EQ(Cell(7)->CoverCount(), 0);
@@ -158,7 +158,7 @@ TEST_F(ZRKUILevelTest, ATapOnAPlacedPieceLeavesItWhereItIs) {
     DragPieceTo(1, Info(1).HintPos);
     Tap(PieceGrip(1));
     EXPECT_TRUE(Piece(1)->mIsAttach2Map);
-    EXPECT_TRUE(ZRKHexGrid::IsVectorEqual(Piece(1)->GetNode()->localPosition, Info(1).HintPos));
+    EXPECT_TRUE(HexGrid::IsVectorEqual(Piece(1)->GetNode()->localPosition, Info(1).HintPos));
     EXPECT_EQ(mLevel->mCoverMapHexaIdList.size(), 2u);
     EXPECT_EQ(mLevel->mOperateCount, 1);
     Solve({0, 2});
@@ -329,7 +329,7 @@ TEST_F(ZRKUILevelTest, QuittingAndLosingFocusCountOnlyForALevelNeverFinished) {
 
 TEST_F(ZRKUILevelTest, AutoplayDragsEveryNormalPieceHomeAndLeavesTheExtraOne) {
     ASSERT_TRUE(OpenLevel("1_2"));
-    platform::Engine::Get().StartTask(ZRKAutoplay::CoAutoplay(0.5f));
+    platform::Engine::Get().StartTask(Autoplay::CoAutoplay(0.5f));
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 20.f));
     EXPECT_EQ(mLevel->mOperateCount, 3);
     EXPECT_FALSE(Piece(3)->mIsAttach2Map);  // the interference piece

@@ -8,9 +8,6 @@
 #include "ui/ZRKUIManager.h"
 
 // The screens along the road are found by name; these make sure they are linked in.
-ZRK_LINK_UI(ZRKUISelectChapter)
-ZRK_LINK_UI(ZRKUISelectLevel)
-ZRK_LINK_UI(ZRKUILevel)
 
 namespace {
 
@@ -20,7 +17,6 @@ class ZRKUIMainViewTest : public ProgressFixture {
 protected:
     void SetUp() override {
         ProgressFixture::SetUp();
-        ASSERT_TRUE(ZRKRegistered_ZRKUISelectChapter && ZRKRegistered_ZRKUISelectLevel && ZRKRegistered_ZRKUILevel);
         ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil([] { return Find("MainView/BtnNode") && Find("MainView/BtnNode")->ActiveInHierarchy(); }));
     }

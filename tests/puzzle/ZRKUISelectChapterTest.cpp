@@ -6,7 +6,7 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUISelectChapter.h"
 #include "tests/puzzle/SelectionFixture.h"
-#include "ui/ZRKScrollView.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         return n->GetComponent<platform::Sprite>()->spriteName;
     }
     platform::Label* Label(int id, const char* path) { return Item(id)->Find(path)->GetComponent<platform::Label>(); }
-    ZRKScrollView* Pager() { return Child("SelectChapter/ScrollViewHor")->GetComponent<ZRKScrollView>(); }
+    platform::ScrollView* Pager() { return Child("SelectChapter/ScrollViewHor")->GetComponent<platform::ScrollView>(); }
 };
 
 TEST_F(ZRKUISelectChapterTest, EnoughFlowersUnlockAChapterTheFirstTimeItIsShown) {
@@ -74,7 +74,7 @@ TEST_F(ZRKUISelectChapterTest, OnePagePerCategoryAndOpeningOnAChapterShowsItsPag
 TEST_F(ZRKUISelectChapterTest, SwipesOnItemsGoToThePagerSidewaysAndToTheListUpAndDown) {
     OpenScreen("SelectChapter");
     platform::Vec2 onItem = Item(1)->WorldPosition().XY();
-    ZRKScrollView* list = ZRKScrollView::Find(Item(1)->Parent());
+    platform::ScrollView* list = platform::ScrollView::Find(Item(1)->Parent());
     Drag(onItem, onItem + platform::Vec2{10, 60}, 6);
     EXPECT_NEAR(Pager()->Offset().x, 0.f, 0.01f);
     EXPECT_GT(list->Offset().y, 0.f);  // dragged up, then springs back: a short list fits

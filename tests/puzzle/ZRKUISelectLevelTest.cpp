@@ -10,7 +10,6 @@
 #include "ui/ZRKUIManager.h"
 
 // The level screen the playable tile opens.
-ZRK_LINK_UI(ZRKUILevel)
 
 namespace {
 
@@ -127,7 +126,6 @@ TEST_F(ZRKUISelectLevelTest, LockedLevelAnswersWithTheMessageAndPlayableOneStart
                                                               : mLog.Contains("The level is locked!");
     EXPECT_TRUE(messaged);
 
-    ASSERT_TRUE(ZRKRegistered_ZRKUILevel);
     Tap(Item("1_3"));
     EXPECT_FALSE(IsOpen("SelectLevel"));
     EXPECT_TRUE(RunUntil([&] { return IsOpen("Level") || IsOpen("Guide"); }, 3.f));

@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "storage/ZRKDefSyncData.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 class ZRKAudioManagerTest : public EngineFixture {
 protected:

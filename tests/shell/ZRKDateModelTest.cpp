@@ -5,9 +5,9 @@
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKSqliteData.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/engine/CalendarFixture.h"
 
-class ZRKDateModelTest : public ShellFixture {
+class ZRKDateModelTest : public CalendarFixture {
 protected:
     static ZRKDateModel& Dates() { return ZRKDateModel::Inst(); }
     // Records each step's run and whether it ran inside the database transaction.

@@ -1,61 +1,90 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "shell/ZRKComponent.h"
 #include "shell/ZRKGame.h"
-#include "platform/ui/Panel.h"
-#include "shell/ZRKMain.h"
-#include "tests/support/GameFixture.h"
-#include "ui/ZRKUI.h"
-#include "ui/ZRKUIManager.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
-class ZRKGameTest : public GameFixture {};
+
+std::vector<std::string> gCalls;
+
+// A module that takes `frames` frames to initialise and records what the shell asks of it.
+class FakeModule : public ZRKIModule {
+public:
+    FakeModule(std::string name, int frames) : mName(std::move(name)), mFrames(frames) {}
+    platform::Task OnInit() override {
+        gCalls.push_back(mName + ".OnInit");
+        for (int i = 0; i < mFrames; ++i) co_await platform::NextFrame();
+        mReady = true;
+    }
+    void OnActivate() override { ++mTicks; }
+    std::string mName;
+    int mFrames;
+    bool mReady = false;
+    int mTicks = 0;
+};
+
+class ZRKGameTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        gCalls.clear();
+        ZRKGame::Wiring w;
+        w.preloadModules = [this] { return std::vector<ZRKIModule*>{&mA, &mB}; };
+        w.modules = [this] { return std::vector<ZRKIModule*>{&mC}; };
+        w.openMainView = [] { gCalls.push_back("openMainView"); };
+        w.preloadScreens = []() -> platform::Task {
+            gCalls.push_back("preloadScreens");
+            co_await platform::NextFrame();
+        };
+        w.afterStartUp = [] { gCalls.push_back("afterStartUp"); };
+        w.startGame = [] { gCalls.push_back("startGame"); };
+        w.focusChanged = [](bool f) { gCalls.push_back(f ? "focus" : "lost focus"); };
+        w.resumed = [] { gCalls.push_back("resumed"); };
+        ZRKGame::Use(std::move(w));
+    }
+    ZRKGame* Start() { return ZRKGame::Work(platform::Engine::Get().Scene()->AddChild("Main")); }
+
+    FakeModule mA{"A", 1}, mB{"B", 2}, mC{"C", 0};
+};
+
+}  // namespace
+
+TEST_F(ZRKGameTest, StartUpRunsTheStepsInOrderAndTicksEveryModuleMeanwhile) {
+    ZRKGame* game = Start();
+    ASSERT_TRUE(RunUntil([&] { return game->Started(); }, 1.f));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"A.OnInit", "B.OnInit", "openMainView", "C.OnInit", "preloadScreens",
+                                                "afterStartUp", "startGame"}));
+    EXPECT_TRUE(mLog.Contains("StartGame"));
+    // Start-up spans frames, and every module is ticked in them, ready or not.
+    EXPECT_GE(platform::Engine::Get().GetClock().FrameCount(), 3);
+    EXPECT_GE(mC.mTicks, 3);
+    EXPECT_EQ(ZRKGame::mPreloadModules.size(), 2u);
+    EXPECT_EQ(ZRKGame::mModules.size(), 1u);
 }
 
-TEST_F(ZRKGameTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
-    ASSERT_TRUE(StartGame());
-    auto& ui = ZRKUIManager::Inst();
-    // The main view finishes loading on its own frames; its "loading finished" call waits for it.
-    EXPECT_TRUE(RunUntil([&] { return ui.IsOpen("MainView"); }, 1.f));
-    EXPECT_TRUE(mLog.Contains("StartGame"));
-    // Loading has finished: the button block shows and the loading text is gone.
-    platform::Node* main = ui.GetUI("MainView")->GetNode();
-    EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
-    EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
-    // Start-up spans frames and every module of both lists is in place.
-    EXPECT_GE(platform::Engine::Get().GetClock().FrameCount(), 2);
-    EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
-    EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+TEST_F(ZRKGameTest, FocusAndResumeReachTheWiring) {
+    Start();
+    auto& engine = platform::Engine::Get();
+    gCalls.clear();
+    engine.SetFocus(false);
+    engine.SetFocus(true);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"lost focus", "focus", "resumed"}));
 }
 
 TEST_F(ZRKGameTest, ASecondShellIsRefused) {
-    ASSERT_TRUE(StartGame());
-    platform::Node* other = platform::Engine::Get().Scene()->AddChild("Other");
+    Start();
     try {
-        ZRKGame::Work(other);
+        Start();
         FAIL();
     } catch (const ZRKAssertError& e) {
         EXPECT_STREQ(e.what(), "ZRKGame already initialize!!");
     }
-}
-
-TEST_F(ZRKGameTest, ChildLookupAndTraversal) {
-    platform::Node* root = platform::Engine::Get().Scene()->AddChild("Root");
-    root->AddChild("A")->AddChild("B");
-    root->AddChild("C");
-    EXPECT_EQ(ZRKComponent::ZRKGetChild(root, "A/B")->Name(), "B");
-    EXPECT_EQ(ZRKComponent::ZRKGetChild(root, "A/X"), nullptr);
-    EXPECT_TRUE(mLog.Contains("ZRKGetChild cant find child : A/X"));
-    EXPECT_EQ(ZRKComponent::ZRKGetChild<platform::Panel>(root, "A/B"), nullptr);
-    EXPECT_TRUE(mLog.Contains("ZRKGetChild cant find child: A/B"));
-
-    std::vector<std::string> seen;
-    bool result = ZRKComponent::Traverse(root, [&](platform::Node* n, const platform::Args&) {
-        seen.push_back(n->Name());
-        return n->Name() != "B";
-    }, {});
-    EXPECT_FALSE(result);
-    EXPECT_EQ(seen, (std::vector<std::string>{"Root", "A", "B"}));
 }

@@ -1,9 +1,9 @@
 #include "shell/ZRKGameTimeModel.h"
 
 #include "storage/ZRKDefSyncData.h"
-#include "tests/shell/ShellFixture.h"
+#include "tests/support/engine/CalendarFixture.h"
 
-class ZRKGameTimeModelTest : public ShellFixture {
+class ZRKGameTimeModelTest : public CalendarFixture {
 protected:
     static void Store(int lastDate, float played) {
         ZRKDefSyncData::shared().setIntDataByKey(ZRKGameTimeModel::KEY_LAST_SAVE_PLAY_GAME_TIME_DATE, lastDate);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "storage/ZRKDes.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 // A new install in a temp folder, with helpers that look at the database files directly
 // (through SQLite itself, not the game's layer) and write enciphered documents.

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "storage/ZRKSqliteData.h"

@@ -4,8 +4,8 @@
 
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "tests/support/EngineFixture.h"
-#include "tools/ZRKLevelCheck.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "tools/LevelCheck.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
 TEST_F(ShippedCatalogueTest, EveryLevelIsSolvableWithATidyTray) {
     auto ids = Model().GetAllLevelId();
     ASSERT_GE(ids.size(), 151u);
-    for (const std::string& id : ids) EXPECT_EQ(ZRKLevelCheck::CheckLevel(id), "") << id;
+    for (const std::string& id : ids) EXPECT_EQ(LevelCheck::CheckLevel(id), "") << id;
 }
 
 TEST_F(ShippedCatalogueTest, EveryPieceHasItsOwnCrop) {

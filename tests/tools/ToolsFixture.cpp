@@ -1,7 +1,7 @@
 #include "tests/tools/ToolsFixture.h"
 
 #include "platform/Engine.h"
-#include "tools/ZRKEditorScene.h"
+#include "tools/EditorScene.h"
 #include "tools/ZRKLevelGenerator.h"
 
 void ToolsFixture::SetUp() {
@@ -10,7 +10,7 @@ void ToolsFixture::SetUp() {
     ZRKLevelGenerator::sRealtime = [this] { return mFakeTime += 0.01f; };
     ZRKLevelGenerator::sAddRoundBtn = nullptr;
     ZRKLevelGenerator::sAddRoundClick = nullptr;
-    mPanel = ZRKEditorScene::Create(platform::Engine::Get().Scene());
+    mPanel = EditorScene::Create(platform::Engine::Get().Scene());
     ZRKLevelGenerator::sEditorRoot = mPanel;
 }
 
@@ -29,11 +29,11 @@ void ToolsFixture::MakeBoard(int rows, int cols) {
 }
 
 void ToolsFixture::MakeBoard(int maxRow, int maxCol, const std::vector<std::pair<int, int>>& cells) {
-    ZRKEditorScene::GenFrameRoot(mPanel, maxRow, maxCol);
+    EditorScene::GenFrameRoot(mPanel, maxRow, maxCol);
     platform::Node* frame = mPanel->Find("MapRoot/FrameRoot");
     for (auto [r, c] : cells) {
         platform::Vec3 world = frame->Find(std::to_string(c) + "/" + std::to_string(r))->WorldPosition();
-        ZRKEditorScene::AddMapHexa(mPanel, world, std::to_string(r) + "_" + std::to_string(c), 1);
+        EditorScene::AddMapHexa(mPanel, world, std::to_string(r) + "_" + std::to_string(c), 1);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Node.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "tools/LevelGenParam.h"
 
 // A headless editor scene with a board, and a generation clock that advances one second per

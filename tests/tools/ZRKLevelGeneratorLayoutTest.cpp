@@ -10,14 +10,14 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKGameConfig.h"
 #include "tests/tools/ToolsFixture.h"
-#include "tools/ZRKEditorCell.h"
-#include "tools/ZRKEditorScene.h"
+#include "tools/EditorCell.h"
+#include "tools/EditorScene.h"
 #include "tools/ZRKHexaRecorder.h"
-#include "tools/ZRKLevelCheck.h"
+#include "tools/LevelCheck.h"
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ZRKRoundDecorator.h"
-#include "tools/ZRKToolRandom.h"
+#include "tools/RoundDecorator.h"
+#include "tools/ToolRandom.h"
 
 using platform::Node;
 using platform::Vec3;
@@ -37,7 +37,7 @@ protected:
         for (const auto& cells : pieces) {
             Node* piece = round->AddChild(std::to_string(++n));
             for (auto [r, c] : cells) {
-                Node* cell = ZRKEditorCell::Create(piece, std::to_string(piece->ChildCount()));
+                Node* cell = EditorCell::Create(piece, std::to_string(piece->ChildCount()));
                 cell->AddComponent<ZRKHexaRecorder>();
                 cell->SetWorldPosition(frame->Find(std::to_string(c) + "/" + std::to_string(r))->WorldPosition());
             }
@@ -68,8 +68,8 @@ protected:
         int rows = 0, cols = 0;
         auto cells = ZRKLevelModel::ReadMapSetting(mapDoc, rows, cols);
         auto pieces = ZRKLevelModel::ReadRoundSetting(roundDoc, "round1", obstacles);
-        EXPECT_EQ(ZRKLevelCheck::CheckSolution(cells, obstacles, pieces), "");
-        EXPECT_EQ(ZRKLevelCheck::CheckTray(pieces, {0, ZRKEditorScene::MAP_ROOT_Y, 0}), "");
+        EXPECT_EQ(LevelCheck::CheckSolution(cells, obstacles, pieces), "");
+        EXPECT_EQ(LevelCheck::CheckTray(pieces, {0, EditorScene::MAP_ROOT_Y, 0}), "");
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(ZRKLevelGeneratorLayoutTest, WideRoundsOverflowAndStayApart) {
     ZRKLevelGenerator::LayoutSelectArea(6, 18);
     Node* round = Laid();
     ASSERT_NE(round->Name(), "fail");
-    ZRKLevelCheck::Pieces info;
+    LevelCheck::Pieces info;
     ZRKLevelGenerator::MoveOrgPoint2BottomCenter(round, 0.56f);
     for (size_t i = 0; i < round->ChildCount(); ++i) {
         ZRKPieceInfo p;
@@ -136,7 +136,7 @@ TEST_F(ZRKLevelGeneratorLayoutTest, WideRoundsOverflowAndStayApart) {
             p.HexaList.push_back({0, "", HexagonType::eNormal, round->Child(i)->Child(c)->localPosition, nullptr});
         info[PiecesType::eNormal].push_back(p);
     }
-    EXPECT_EQ(ZRKLevelCheck::CheckTray(info, mPanel->Find("Layout")->localPosition), "");
+    EXPECT_EQ(LevelCheck::CheckTray(info, mPanel->Find("Layout")->localPosition), "");
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, OutlinesTraceTheUnionOfCells) {
@@ -166,7 +166,7 @@ TEST_F(ZRKLevelGeneratorLayoutTest, DragSnapsToColumnsAndHalfRows) {
 TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvable) {
     MakeBoard(4, 5);
     {
-        ZRKToolRandom::Scope stream(5);
+        ToolRandom::Scope stream(5);
         ASSERT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, TypicalParam(2), false), 2);
     }
     ZRKLevelGenerator::LayoutSelectArea(6, 18);
@@ -206,10 +206,10 @@ TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvabl
 TEST_F(ZRKLevelGeneratorLayoutTest, FinishedRoundsExportOneEntryPerObstacleCellAndTheirExtraPieces) {
     MakeBoard(2, 3);
     Node* round = MakeRound({{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}});
-    ZRKToolRandom::Scope stream(3);
-    ASSERT_TRUE(ZRKRoundDecorator::AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
+    ToolRandom::Scope stream(3);
+    ASSERT_TRUE(RoundDecorator::AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
     ZRKLevelGenerator::LayoutSelectArea(6, 18);
-    ASSERT_TRUE(ZRKRoundDecorator::AddInterference(Laid(), SlotRoot()));
+    ASSERT_TRUE(RoundDecorator::AddInterference(Laid(), SlotRoot()));
     const auto dir = mDataDir / "Finished";
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(ZRKLevelGenerator::ExportMapSetting(dir.string(), ""));

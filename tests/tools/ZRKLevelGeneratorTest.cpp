@@ -4,11 +4,11 @@
 #include <set>
 
 #include "platform/Engine.h"
-#include "shell/ZRKTools.h"
+#include "core/ZRKTools.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ZRKToolRandom.h"
+#include "tools/ToolRandom.h"
 
 using platform::Vec3;
 
@@ -23,7 +23,7 @@ protected:
         return cells;
     }
     std::vector<ZRKLevelGenerator::RoundCut> Cut(uint32_t seed, const LevelGenParam& param) {
-        ZRKToolRandom::Scope stream(seed);
+        ToolRandom::Scope stream(seed);
         std::vector<ZRKLevelGenerator::RoundCut> cuts;
         ZRKLevelGenerator::CutRounds(BoardCells(), param, [&](auto& cut) { cuts.push_back(cut); });
         return cuts;

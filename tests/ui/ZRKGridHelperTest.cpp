@@ -3,10 +3,10 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "ui/ZRKGridHelper.h"
-#include "ui/ZRKScrollView.h"
-#include "ui/ZRKUIGrid.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Grid.h"
 
 namespace {
 
@@ -20,13 +20,13 @@ protected:
         auto* p = mView->AddComponent<platform::Panel>();
         p->clipWidth = 400;
         p->clipHeight = 300;
-        mScroll = mView->AddComponent<ZRKScrollView>();
+        mScroll = mView->AddComponent<platform::ScrollView>();
         mGrid = mView->AddChild("Grid");
     }
     const Json kElement = Json::parse(R"({"name":"E","components":[{"type":"Sprite","w":50,"h":50}]})");
     platform::Node* mView = nullptr;
     platform::Node* mGrid = nullptr;
-    ZRKScrollView* mScroll = nullptr;
+    platform::ScrollView* mScroll = nullptr;
 };
 
 TEST_F(ZRKGridHelperTest, ElementsFillPagesLineByLine) {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Label.h"
-#include "shell/ZRKEvent.h"
+#include "core/ZRKEvent.h"
 #include "tests/ui/BoardFixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
-#include "shell/ZRKTaskHelper.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/GameFixture.h"
+#include "core/ZRKTaskHelper.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -32,13 +32,13 @@ class ZRKUITestB : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUITestB";
 };
-ZRK_REGISTER_UI(ZRKUITestA);
-ZRK_REGISTER_UI(ZRKUITestB);
 
-class ZRKUIManagerTest : public GameFixture {
+class ZRKUIManagerTest : public UIFixture {
 protected:
     void SetUp() override {
-        GameFixture::SetUp();
+        UIFixture::SetUp();
+        ZRKUIManager::RegisterScreen<ZRKUITestA>();
+        ZRKUIManager::RegisterScreen<ZRKUITestB>();
         gCalls.clear();
         BuildSceneOnly();
         platform::Engine::Get().StartTask(ZRKUIManager::Inst().OnInit());

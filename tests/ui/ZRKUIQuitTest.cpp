@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "tests/ui/BoardFixture.h"
 #include "ui/ZRKUIQuit.h"
@@ -19,11 +20,18 @@ TEST_F(ZRKUIQuitTest, NoClosesTheQuestionAndYesQuits) {
 }
 
 TEST_F(ZRKUIQuitTest, TheWindowsCloseButtonAsksFirstAndASecondCloseQuits) {
-    ZRKUIQuit::RouteWindowClose();
+    ZRKUIQuit::RouteQuitRequests();
     auto& engine = platform::Engine::Get();
     EXPECT_TRUE(engine.HandleCloseRequest());
     ASSERT_TRUE(RunUntil([&] { return IsOpen("Quit"); }, 2.f));
     EXPECT_FALSE(engine.HandleCloseRequest());
+}
+
+TEST_F(ZRKUIQuitTest, TheBackKeyAsksFirst) {
+    ZRKUIQuit::RouteQuitRequests();
+    ZRKEvent::BackPressed()();
+    EXPECT_TRUE(RunUntil([&] { return IsOpen("Quit"); }, 2.f));
+    EXPECT_FALSE(platform::Engine::Get().QuitRequested());
 }
 
 }  // namespace

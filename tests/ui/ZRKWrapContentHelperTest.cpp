@@ -10,9 +10,9 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Widget.h"
-#include "tests/support/EngineFixture.h"
-#include "ui/ZRKScrollBar.h"
-#include "ui/ZRKScrollView.h"
+#include "tests/support/engine/EngineFixture.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/ScrollView.h"
 #include "ui/ZRKUIWrapContent.h"
 #include "ui/ZRKWrapContentHelper.h"
 
@@ -28,7 +28,7 @@ constexpr float kViewW = 400, kViewH = 500, kItem = 100;
 // each item object was last asked to show.
 class ZRKWrapContentHelperTest : public EngineFixture {
 protected:
-    void Build(ZRKScrollView::Movement movement) {
+    void Build(platform::ScrollView::Movement movement) {
         mView = platform::Engine::Get().Scene()->AddChild("View");
         auto* p = mView->AddComponent<platform::Panel>();
         p->clipWidth = kViewW;
@@ -36,10 +36,10 @@ protected:
         auto* c = mView->AddComponent<platform::Collider>();
         c->width = kViewW;
         c->height = kViewH;
-        mScroll = mView->AddComponent<ZRKScrollView>();
+        mScroll = mView->AddComponent<platform::ScrollView>();
         mScroll->movement = movement;
         platform::Node* wrapNode = mView->AddChild("Wrap");
-        bool vertical = movement == ZRKScrollView::Movement::Vertical;
+        bool vertical = movement == platform::ScrollView::Movement::Vertical;
         wrapNode->localPosition = vertical ? platform::Vec3{0, kViewH / 2, 0} : platform::Vec3{-kViewW / 2, kViewH / 2, 0};
         mWrap = wrapNode->AddComponent<ZRKUIWrapContent>();
     }
@@ -73,7 +73,7 @@ protected:
     // Every shown item sits where its data index belongs in the whole list and was last filled
     // with that index; the indices in view are all shown.
     void ExpectConsistent(int count, int perLine) {
-        bool vertical = mScroll->movement == ZRKScrollView::Movement::Vertical;
+        bool vertical = mScroll->movement == platform::ScrollView::Movement::Vertical;
         std::set<int> shown;
         for (platform::Node* item : ActiveItems()) {
             int index = mHelper.GetGridIndex(item);
@@ -108,7 +108,7 @@ protected:
     const Json kItemTemplate = Json::parse(
         R"({"name":"I","components":[{"type":"Sprite","w":96,"h":96},{"type":"Collider","w":100,"h":100}]})");
     platform::Node* mView = nullptr;
-    ZRKScrollView* mScroll = nullptr;
+    platform::ScrollView* mScroll = nullptr;
     ZRKUIWrapContent* mWrap = nullptr;
     ZRKWrapContentHelper mHelper;
     std::map<platform::Node*, int> mShown;
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(ZRKWrapContentHelperTest, AShortListHidesTheItemsItHasNoDataFor) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     InitList(8, 1, {kViewW, kItem});
     mHelper.UpdateCount(3);
     EXPECT_EQ(mHelper.GetCurObjs(), (std::vector<int>{0, 1, 2}));
@@ -141,7 +141,7 @@ TEST_F(ZRKWrapContentHelperTest, AShortListHidesTheItemsItHasNoDataFor) {
 }
 
 TEST_F(ZRKWrapContentHelperTest, HundredsOfEntriesScrollOnAHandfulOfRecycledItems) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     InitList(8, 2, {kViewW / 2, kItem});
     mHelper.UpdateCount(601);  // 301 rows, the last one half full
     int nodes = Descendants(mView);
@@ -186,7 +186,7 @@ TEST_F(ZRKWrapContentHelperTest, HundredsOfEntriesScrollOnAHandfulOfRecycledItem
 }
 
 TEST_F(ZRKWrapContentHelperTest, AClickReportsTheIndexTheItemShowsNow) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     InitList(8, 1, {kViewW, kItem});
     mHelper.UpdateCount(200);
     mScroll->SetOffset({0, 4210});  // row 42 at the top, 10 units above the view
@@ -198,7 +198,7 @@ TEST_F(ZRKWrapContentHelperTest, AClickReportsTheIndexTheItemShowsNow) {
 }
 
 TEST_F(ZRKWrapContentHelperTest, TheFirstShowingOfAnEarlyIndexOnlyInitialises) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     std::vector<int> inits, fills;
     mHelper.Init(8, 1, {kViewW, kItem}, {}, mWrap, kItemTemplate, nullptr, nullptr,
                  [&](platform::Node*, int i) { fills.push_back(i); }, [&](platform::Node*, int i) { inits.push_back(i); });
@@ -212,7 +212,7 @@ TEST_F(ZRKWrapContentHelperTest, TheFirstShowingOfAnEarlyIndexOnlyInitialises) {
 }
 
 TEST_F(ZRKWrapContentHelperTest, AHorizontalListRecyclesColumnsBothWays) {
-    Build(ZRKScrollView::Movement::Horizontal);
+    Build(platform::ScrollView::Movement::Horizontal);
     InitList(2, 6, {kItem, kViewH / 2});
     mHelper.UpdateCount(99);
     for (float x : {-2000.f, -4500.f, -300.f, -4800.f, 0.f}) {
@@ -227,7 +227,7 @@ TEST_F(ZRKWrapContentHelperTest, AHorizontalListRecyclesColumnsBothWays) {
 }
 
 TEST_F(ZRKWrapContentHelperTest, AnEndlessListRunsOnPastBothEnds) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     InitList(8, 1, {kViewW, kItem}, true);
     mHelper.UpdateCount(5);
     mScroll->SetOffset({0, -kItem});  // one row above the first
@@ -244,11 +244,11 @@ TEST_F(ZRKWrapContentHelperTest, AnEndlessListRunsOnPastBothEnds) {
 }
 
 TEST_F(ZRKWrapContentHelperTest, TheScrollBarFollowsTheListAndShrinksPastItsEnds) {
-    Build(ZRKScrollView::Movement::Vertical);
+    Build(platform::ScrollView::Movement::Vertical);
     platform::Node* barNode = platform::Engine::Get().Scene()->AddChild("Bar");
     barNode->AddComponent<platform::Widget>()->height = 400;
     barNode->AddChild("Thumb")->AddComponent<platform::Widget>();
-    auto* bar = barNode->AddComponent<ZRKScrollBar>();
+    auto* bar = barNode->AddComponent<platform::ScrollBar>();
     bar->SetBarSize(0.25f);
     mHelper.InitWithScrollBar(8, 1, {kViewW, kItem}, {}, mWrap, kItemTemplate, nullptr, nullptr, nullptr, nullptr, bar);
 
@@ -278,7 +278,7 @@ TEST_F(EngineFixture, AWrapContentFromATemplateWrapsAndCullsItsOwnRows) {
     for (int i = 0; i < 6; ++i)
         rows.push_back({{"name", "R" + std::to_string(i)}, {"components", {{{"type", "Sprite"}, {"w", 100}, {"h", 100}}}}});
     Json tmpl = {{"name", "View"},
-                 {"components", {{{"type", "Panel"}, {"clipW", 400}, {"clipH", 300}}, {{"type", "ZRKScrollView"}}}},
+                 {"components", {{{"type", "Panel"}, {"clipW", 400}, {"clipH", 300}}, {{"type", "ScrollView"}}}},
                  {"children",
                   {{{"name", "Wrap"},
                     {"pos", {0, 150}},
@@ -296,7 +296,7 @@ TEST_F(EngineFixture, AWrapContentFromATemplateWrapsAndCullsItsOwnRows) {
     for (platform::Node* row : wrap->GetWrapChild()) active.push_back(row->ActiveSelf());
     EXPECT_EQ(active, (std::vector<bool>{true, true, true, true, false, false}));
 
-    view->GetComponent<ZRKScrollView>()->SetOffset({0, 2000});  // rows 20 .. 22 in view
+    view->GetComponent<platform::ScrollView>()->SetOffset({0, 2000});  // rows 20 .. 22 in view
     std::set<int> shown;
     for (platform::Node* row : wrap->GetWrapChild())
         if (row->ActiveSelf()) shown.insert(-real[row]);

@@ -2,8 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "platform/sdl/SdlApp.h"
-#include "tests/support/EngineFixture.h"
+#include "platform/MainLoop.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using platform::HeadlessBackend;
 
@@ -55,16 +55,16 @@ TEST_F(HeadlessBackendTest, LoopStepsAFixedFrameUntilTheGameQuitsOrTheCallerStop
     auto& engine = platform::Engine::Get();
     int frames = 0;
     engine.AddFrameCallback([&] { ++frames; });
-    platform::SdlApp::Options options;
+    platform::MainLoop::Options options;
     options.fixedDeltaTime = 1.f / 60;
     options.maxFrames = 100;
     options.until = [&] { return frames == 30; };  // a script that has finished
-    EXPECT_EQ(platform::SdlApp::Run(engine, options).Count(), 30u);
+    EXPECT_EQ(platform::MainLoop::Run(engine, options).Count(), 30u);
     EXPECT_NEAR(engine.GetClock().Time(), 0.5f, 1e-4);
 
     options.until = nullptr;
     engine.AddFrameCallback([&] {
         if (frames == 45) engine.RequestQuit();
     });
-    EXPECT_EQ(platform::SdlApp::Run(engine, options).Count(), 15u);
+    EXPECT_EQ(platform::MainLoop::Run(engine, options).Count(), 15u);
 }

@@ -4,11 +4,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/sdl/SdlRenderer.h"
+#include "platform/draw/SdlRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "tests/platform/sdl/SceneShot.h"
+#include "tests/support/engine/SceneShot.h"
 
 using platform::SdlRenderer;
 

@@ -4,9 +4,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "platform/sdl/SdlApp.h"
+#include "platform/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
-#include "tests/platform/sdl/SceneShot.h"
+#include "tests/support/engine/SceneShot.h"
 
 using platform::KeyEvent;
 using platform::SdlBackend;
@@ -89,10 +89,10 @@ TEST_F(SdlBackendTest, F12InTheLoopSavesAScreenshot) {
     f12.key.windowID = SDL_GetWindowID(mBackend->Window());
     SDL_PushEvent(&f12);
     auto folder = mDataDir / "caps";
-    platform::SdlApp::Options options;
+    platform::MainLoop::Options options;
     options.maxFrames = 3;
     options.screenshotFolder = folder.string();
-    platform::FrameTimes times = platform::SdlApp::Run(platform::Engine::Get(), options);
+    platform::FrameTimes times = platform::MainLoop::Run(platform::Engine::Get(), options);
     EXPECT_EQ(times.Count(), 3u);
     ASSERT_TRUE(std::filesystem::exists(folder));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);

@@ -1,0 +1,12 @@
+#pragma once
+#include "platform/Value.h"
+#include "core/ZRKDelegate.h"
+
+// One registered timer; times are seconds of game time.
+struct ZRKTimerInfo {
+    int mTimeId = 0;
+    float mStartTime = 0;  // when registered or last re-armed
+    float mTimeout = 0;
+    TimeoutDelegate mTimeoutCallback;
+    platform::Args mArgs;
+};

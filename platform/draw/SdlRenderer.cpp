@@ -1,0 +1,137 @@
+#include "platform/draw/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
+
+namespace platform {
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+
+constexpr SDL_FRect SOLID{0, 0, 1, 1};
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    mView.Fit(static_cast<float>(w), static_cast<float>(h));
+    mSprites.SetRoot(dataPath);
+    mTexts.SetRoot(dataPath);
+
+    mQuads.Clear();
+    if (scene) {
+        mList.Build(scene);
+        for (const DrawItem& item : mList.Items()) {
+            if (item.color.a <= 0) continue;
+            mClip = Clip(item);
+            if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
+            if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
+        }
+        mQuads.Occlude();
+    }
+
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+    SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
+    SDL_RenderClear(mRenderer);
+    SDL_FRect design{mView.Left(), mView.Top(), mView.Width(), mView.Height()};
+    SDL_Rect touched{static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(design.y)), 0, 0};
+    touched.w = static_cast<int>(std::ceil(design.x + design.w)) - touched.x;
+    touched.h = static_cast<int>(std::ceil(design.y + design.h)) - touched.y;
+    if (!mQuads.Hides(touched)) {  // the usual case is a screen's backdrop over it
+        SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
+        SDL_RenderFillRectF(mRenderer, &design);
+    }
+    mQuads.Draw(mRenderer);
+    SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+SDL_Rect SdlRenderer::Clip(const DrawItem& item) const {
+    // Nothing shows on the bars; a scroll view's clip narrows that further.
+    float l = mView.Left(), t = mView.Top(), r = l + mView.Width(), b = t + mView.Height();
+    if (item.clip) {
+        Vec2 tl = mView.ToPixels({item.clipL, item.clipT}), br = mView.ToPixels({item.clipR, item.clipB});
+        l = std::max(l, tl.x), t = std::max(t, tl.y), r = std::min(r, br.x), b = std::min(b, br.y);
+    }
+    SDL_Rect rect{static_cast<int>(std::lround(l)), static_cast<int>(std::lround(t)), 0, 0};
+    rect.w = std::max(0, static_cast<int>(std::lround(r)) - rect.x);
+    rect.h = std::max(0, static_cast<int>(std::lround(b)) - rect.y);
+    return rect;
+}
+
+void SdlRenderer::DrawSprite(const DrawItem& item) {
+    const Sprite& sprite = *item.sprite;
+    float fill = std::clamp(sprite.fillAmount, 0.f, 1.f);
+    if (fill <= 0) return;
+    float r = item.l + (item.r - item.l) * fill;
+    float u0 = sprite.flipX ? 1.f : 0.f;
+    float u1 = sprite.flipX ? 1.f - fill : fill;
+    if (sprite.spriteName.empty()) {  // a plain tinted rectangle
+        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, item.color, SOLID);
+        return;
+    }
+    float scale = mView.Scale();
+    SDL_FRect opaque{};
+    SDL_Texture* texture = mSprites.Get(sprite.spriteName, (item.r - item.l) * item.world.ScaleX() * scale,
+                                        (item.t - item.b) * item.world.ScaleY() * scale, &opaque);
+    if (!texture) {
+        Color missing{MISSING.r / 255.f, MISSING.g / 255.f, MISSING.b / 255.f, item.color.a};
+        Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, missing, SOLID);
+        return;
+    }
+    Quad(texture, item.world, item.l, item.b, r, item.t, u0, u1, item.color, opaque);
+}
+
+void SdlRenderer::DrawLabel(const DrawItem& item) {
+    const Label& label = *item.label;
+    float pixelScale = mView.Scale() * item.world.ScaleY();
+    int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelScale));
+    int wrap = std::max(0, static_cast<int>(std::lround((item.r - item.l) * pixelScale)));
+    SDL_Texture* fill = mTexts.Get(label.text, pixelSize, label.bold, label.align, wrap);
+    if (!fill || pixelScale <= 0) return;
+
+    int tw = 0, th = 0;
+    SDL_QueryTexture(fill, nullptr, nullptr, &tw, &th);
+    float w = tw / pixelScale, h = th / pixelScale;
+    float cy = (item.b + item.t) * 0.5f;
+    float x0 = label.align == Label::Align::Left    ? item.l
+               : label.align == Label::Align::Right ? item.r - w
+                                                    : (item.l + item.r - w) * 0.5f;
+    float b = cy - h * 0.5f, t = cy + h * 0.5f;
+
+    if (label.outline.a > 0) {
+        int outlinePixels = std::max(1, static_cast<int>(std::lround(pixelSize / 16.f)));
+        if (SDL_Texture* outline = mTexts.Get(label.text, pixelSize, label.bold, label.align, wrap, outlinePixels)) {
+            // The outline pass is a little larger than the fill; both share a centre.
+            int ow = 0, oh = 0;
+            SDL_QueryTexture(outline, nullptr, nullptr, &ow, &oh);
+            float cx = x0 + w * 0.5f, hw = ow * 0.5f / pixelScale, hh = oh * 0.5f / pixelScale;
+            Color c = label.outline;
+            c.a *= item.color.a;
+            Quad(outline, item.world, cx - hw, cy - hh, cx + hw, cy + hh, 0, 1, c);
+        }
+    }
+    Quad(fill, item.world, x0, b, x0 + w, t, 0, 1, item.color);
+}
+
+void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0,
+                       float u1, const Color& color, const SDL_FRect& opaque) {
+    SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const Vec2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
+    const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = mView.ToPixels(world.Apply(corners[i]));
+        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+    }
+    mQuads.Add(texture, v, mClip, opaque);
+}
+
+}  // namespace platform

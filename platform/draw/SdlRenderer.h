@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/Renderer.h"
+#include "platform/draw/QuadList.h"
+#include "platform/draw/SpriteCache.h"
+#include "platform/draw/TextCache.h"
+#include "platform/draw/Viewport.h"
+
+namespace platform {
+
+// Draws a scene onto an SDL renderer (a window, or a surface for screenshots): the design
+// fitted into the output with bars around it, every widget as a textured quad under its
+// world transform. The frame is collected first and drawn after, leaving out what cannot show.
+// The renderer is borrowed and must outlive this.
+class SdlRenderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    // Clears and draws one frame; the caller presents.
+    void Draw(Node* scene, const std::string& dataPath);
+    // What the last frame drew.
+    const QuadList& LastFrame() const { return mQuads; }
+
+    static constexpr SDL_Color BACKGROUND{168, 207, 130, 255};
+    static constexpr SDL_Color BARS{24, 30, 24, 255};
+    static constexpr SDL_Color MISSING{255, 0, 255, 255};
+
+private:
+    SDL_Rect Clip(const DrawItem& item) const;
+    void DrawSprite(const DrawItem& item);
+    void DrawLabel(const DrawItem& item);
+    // The local rectangle l..r × b..t under `world`, showing texture columns u0..u1; `opaque` is
+    // the texture's fully opaque part.
+    void Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0, float u1,
+              const Color& color, const SDL_FRect& opaque = {0, 0, 0, 0});
+
+    SDL_Renderer* mRenderer;
+    Viewport mView;
+    SpriteCache mSprites;
+    TextCache mTexts;
+    DrawList mList;
+    QuadList mQuads;
+    SDL_Rect mClip{};  // of the item being collected
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/draw/QuadList.h"
+
+namespace platform {
+
+class Node;
+class SdlRenderer;
+
+// A design-sized surface drawn by SDL's software renderer: screenshots at 768 × 1364 with or
+// without a display, the same pixels whichever back-end is running.
+class SoftwareCanvas {
+public:
+    SoftwareCanvas();
+    ~SoftwareCanvas();
+    SoftwareCanvas(const SoftwareCanvas&) = delete;
+    SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
+
+    // Draws the scene and writes it as PNG (parent folders are created); false, logged, on failure.
+    bool SavePng(Node* scene, const std::string& dataPath, const std::string& path);
+    // Draws the scene onto the canvas only; false when the canvas could not be created.
+    bool Draw(Node* scene, const std::string& dataPath);
+    // The last frame's draw calls and the pixels they covered.
+    const QuadList* LastFrame() const;
+
+private:
+    SDL_Surface* mSurface = nullptr;
+    SDL_Renderer* mRenderer = nullptr;
+    std::unique_ptr<SdlRenderer> mDraw;
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/draw/TextCache.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
+
+int WrapAlign(Label::Align align) {
+    switch (align) {
+        case Label::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
+        case Label::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
+        default: return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer)
+    : mRenderer(renderer), mTtfReady(TTF_Init() == 0), mTextures(512) {
+    if (!mTtfReady) Log::Write(LogLevel::Warning, fmt::format("Text disabled: {}", TTF_GetError()));
+}
+
+TextCache::~TextCache() {
+    mTextures.Clear();
+    for (auto& [key, font] : mFonts)
+        if (font) TTF_CloseFont(font);
+    if (mTtfReady) TTF_Quit();
+}
+
+void TextCache::SetRoot(const std::string& dataPath) {
+    if (dataPath == mRoot) return;
+    mRoot = dataPath;
+    mTextures.Clear();
+    for (auto& [key, font] : mFonts)
+        if (font) TTF_CloseFont(font);
+    mFonts.clear();
+    mWarned = false;
+}
+
+std::string TextCache::FontFile(bool bold) const {
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    std::error_code ec;
+    std::string shipped = mRoot + "/fonts/" + file;
+    if (!mRoot.empty() && std::filesystem::exists(shipped, ec)) return shipped;
+    return std::string(SYSTEM_FONT_DIR) + file;
+}
+
+TTF_Font* TextCache::Font(int pixelSize, bool bold) {
+    auto key = std::make_pair(pixelSize, bold);
+    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
+    TTF_Font* font = mTtfReady ? TTF_OpenFont(FontFile(bold).c_str(), pixelSize) : nullptr;
+    if (!font && !mWarned) {
+        mWarned = true;
+        Log::Write(LogLevel::Warning, fmt::format("Font not available, text is not drawn: {}", FontFile(bold)));
+    }
+    mFonts[key] = font;
+    return font;
+}
+
+SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
+                            int outlinePixels) {
+    if (text.empty() || pixelSize <= 0) return nullptr;
+    std::string key = fmt::format("{}|{}|{}|{}|{}|{}", pixelSize, bold, static_cast<int>(align), wrapPixels,
+                                  outlinePixels, text);
+    if (SDL_Texture* hit = mTextures.Find(key)) return hit;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+
+    TTF_SetFontOutline(font, outlinePixels);
+    TTF_SetFontWrappedAlign(font, WrapAlign(align));
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
+    TTF_SetFontOutline(font, 0);
+    if (!surface) return nullptr;  // e.g. only characters the font lacks
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    mTextures.Insert(key, texture);
+    return texture;
+}
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/draw/TextureCache.h"
+#include "platform/ui/Label.h"
+
+namespace platform {
+
+// Label text rendered in white (the draw call tints it), wrapped and aligned, one texture per
+// distinct string, size and style. Fonts: DejaVu Sans regular and bold, from <data>/fonts/ or
+// the system's font folder; with neither, text is skipped with one warning.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    void SetRoot(const std::string& dataPath);
+    // `pixelSize` is the font size in pixels, `wrapPixels` the wrap width (0 = newlines only),
+    // `outlinePixels` > 0 renders the outline pass instead of the fill.
+    SDL_Texture* Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
+                     int outlinePixels = 0);
+
+private:
+    TTF_Font* Font(int pixelSize, bool bold);
+    std::string FontFile(bool bold) const;
+
+    SDL_Renderer* mRenderer;
+    bool mTtfReady;
+    std::string mRoot;
+    std::map<std::pair<int, bool>, TTF_Font*> mFonts;  // nullptr = could not be opened
+    TextureCache mTextures;
+    bool mWarned = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "shell/ZRKGame.h"
+#include "tests/support/game/GameFixture.h"
+#include "ui/ZRKUI.h"
+#include "ui/ZRKUIManager.h"
+
+namespace {
+class GameCompositionTest : public GameFixture {};
+}
+
+TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
+    ASSERT_TRUE(StartGame());
+    auto& ui = ZRKUIManager::Inst();
+    // The main view finishes loading on its own frames; its "loading finished" call waits for it.
+    EXPECT_TRUE(RunUntil([&] { return ui.IsOpen("MainView"); }, 1.f));
+    EXPECT_TRUE(mLog.Contains("StartGame"));
+    // Loading has finished: the button block shows and the loading text is gone.
+    platform::Node* main = ui.GetUI("MainView")->GetNode();
+    EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
+    EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
+    EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
+    EXPECT_EQ(ZRKGame::mModules.size(), 8u);
+    EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+}
+
