@@ -2,7 +2,6 @@
 
 #include "platform/ui/ClickAnimation.h"
 #include "platform/ui/ClickSound.h"
-#include "platform/ui/EventListener.h"
 #include "ui/ZRKUIManager.h"
 
 bool ZRKUI::InvokeMethod(const std::string& name, const platform::Args& args) {
@@ -52,16 +51,16 @@ void ZRKUI::AddSound(platform::Node* go, const std::string& soundName, bool onPr
     s->onPress = onPress;
 }
 
-void ZRKUI::AddOnClick(platform::Node* go, std::function<void()> callBack, const std::string& sound) {
-    go->GetOrAddComponent<platform::EventListener>()->onClick.push_back(std::move(callBack));
-    if (!sound.empty()) AddSound(go, sound, false);
+platform::EventListener* ZRKUI::ListenerOf(platform::Node* go) {
+    ZRKTools::Assert(go != nullptr, "ZRKUI{0}: listener on a missing node", mUIName);
+    return go->GetOrAddComponent<platform::EventListener>();
 }
 
-void ZRKUI::AddOnPress(platform::Node* go, std::function<void(bool)> callback, const std::string& sound) {
-    go->GetOrAddComponent<platform::EventListener>()->onPress.push_back(std::move(callback));
-    if (!sound.empty()) AddSound(go, sound, true);
+platform::EventListener* ZRKUI::FoundListener(platform::Node* go) {
+    return go ? go->GetComponent<platform::EventListener>() : nullptr;
 }
 
-void ZRKUI::AddOnHover(platform::Node* go, std::function<void(bool)> callback) {
-    go->GetOrAddComponent<platform::EventListener>()->onHover.push_back(std::move(callback));
+void ZRKUI::ClearClickSound(platform::Node* go) {
+    // A press sound belongs to the press listener and stays.
+    if (auto* s = go->GetComponent<platform::ClickSound>(); s && !s->onPress) s->clip.clear();
 }

@@ -82,8 +82,8 @@ void ZRKWrapContentHelper::Init(int row, int col, platform::Vec2 itemSize, platf
     AdjustPosition();
 
     std::weak_ptr<int> alive = mAlive;
-    mWrapContent->onInitializeItem = [this, alive](platform::Node* row, int, int realIndex) {
-        if (!alive.expired()) OnInitItem(row, realIndex);
+    mWrapContent->onInitializeItem = [this, alive](platform::Node* container, int, int realIndex) {
+        if (!alive.expired()) OnInitItem(container, realIndex);
     };
     OnItemClickDel = std::move(onItemClick);
     OnItemPress = std::move(onItemPress);

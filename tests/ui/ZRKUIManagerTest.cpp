@@ -113,3 +113,19 @@ TEST_F(ZRKUIManagerTest, CloseFromInsideAndCloseAll) {
     EXPECT_FALSE(ui.IsOpen("TestB"));
     EXPECT_TRUE(ui.OpenScreens().empty());
 }
+
+TEST_F(ZRKUIManagerTest, AScreenOpensChecksAndClosesAnotherByItsClass) {
+    auto& ui = ZRKUIManager::Inst();
+    ui.OpenUI("TestB");
+    Frames(3);
+    ZRKUI* b = ui.GetUI("TestB");
+    b->Open<ZRKUITestA>({std::string("typed")});
+    EXPECT_FALSE(b->IsOpen<ZRKUITestA>());  // still loading
+    Frames(3);
+    EXPECT_TRUE(b->IsOpen<ZRKUITestA>());
+    EXPECT_EQ(gCalls.back(), "A.OnOpen typed");
+    b->Close<ZRKUITestA>();
+    EXPECT_FALSE(ui.IsOpen("TestA"));
+    EXPECT_EQ(gCalls.back(), "A.OnClose");
+    EXPECT_TRUE(b->IsOpen<ZRKUITestB>());
+}
