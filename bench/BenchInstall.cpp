@@ -3,11 +3,11 @@
 #include <fstream>
 #include <random>
 
+#include "app/game/GameComposition.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Singleton.h"
 #include "shell/ZRKGame.h"
-#include "shell/ZRKMain.h"
 #include "storage/ZRKDes.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -38,7 +38,7 @@ void BenchInstall::UseShippedGame() const {
     engine.GetClock().SetManual(true);
     engine.SetSettingsPath(BinDir() + "/Settings");
     engine.SetDataPath(BinDir() + "/data");
-    ZRKMain::RegisterTemplateType();
+    GameComposition::Install();
 }
 
 int BenchInstall::StartGame(int maxFrames) const {
