@@ -5,10 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/EditorScene.h"
-#include "tools/ZRKLevelGenerator.h"
 #include "tools/RoundBatch.h"
 #include "tools/ToolRandom.h"
+#include "tools/ZRKLevelGenerator.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<Vec3> Board(int cells) {
     std::vector<Vec3> out;
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows && static_cast<int>(out.size()) < cells; ++r)
-            out.push_back(EditorScene::FramePosition(r, c, rows, cols));
+            out.push_back(HexGeometry::CellCentre(c, r, cols, rows));
     return out;
 }
 
@@ -44,11 +45,11 @@ void BM_CutAttempts(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     const auto cells = Board(static_cast<int>(state.range(0)));
     const LevelGenParam param = Typical(static_cast<int>(cells.size()), 1);
-    ToolRandom::Scope stream(1);
+    ZRKLevelGenerator generator({.random = ToolRandom(1)});
     int64_t ok = 0;
     for (auto _ : state) {
         ZRKLevelGenerator::RoundCut cut;
-        ok += ZRKLevelGenerator::TryCut(cells, param, cut) ? 1 : 0;
+        ok += generator.TryCut(cells, param, cut) ? 1 : 0;
     }
     state.counters["cells"] = static_cast<double>(cells.size());
     state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(ok), benchmark::Counter::kIsRate);
@@ -68,9 +69,9 @@ void BM_LayoutRound(benchmark::State& state) {
         for (int r = 0; r < rows; ++r)
             EditorScene::AddMapHexa(panel, panel->Find("MapRoot/FrameRoot/" + std::to_string(c) + "/" + std::to_string(r))->WorldPosition(),
                                        std::to_string(r) + "_" + std::to_string(c), 1);
-    ToolRandom::Scope stream(2);
-    ZRKLevelGenerator::GenerateRound(panel, Typical(rows * cols, 1), false);
-    for (auto _ : state) ZRKLevelGenerator::LayoutSelectArea(panel, 6, 18);
+    ZRKLevelGenerator generator({.random = ToolRandom(2), .editorRoot = panel});
+    generator.GenerateRound(panel, Typical(rows * cols, 1), false);
+    for (auto _ : state) generator.LayoutSelectArea(6, 18);
     state.counters["cells"] = rows * cols;
 }
 BENCHMARK(BM_LayoutRound)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);

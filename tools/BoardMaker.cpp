@@ -102,7 +102,7 @@ bool BoardMaker::Make(const std::string& folder, int maxRow, int maxCol, const s
     bool ok = !ec;
     if (!ok) error = folder + ": " + ec.message();
     platform::LogCapture log;
-    if (ok && !ZRKLevelGenerator::ExportMapSetting(panel, folder, "")) {
+    if (ok && !ZRKLevelGenerator({.editorRoot = panel}).ExportMapSetting(folder, "")) {
         ok = false;
         error = log.Records().empty() ? folder + "/map.json cannot be written" : log.Records().back().text;
     }

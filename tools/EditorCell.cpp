@@ -4,7 +4,7 @@
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "core/ZRKDefine.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/ZRKLevelGenerator.h"
 
 platform::Node* EditorCell::Create(platform::Node* parent, const std::string& name) {
@@ -19,7 +19,7 @@ platform::Node* EditorCell::Create(platform::Node* parent, const std::string& na
     platform::Node* collider = cell->AddChild("Collider");
     collider->AddComponent<platform::Widget>()->depth = 1;
     auto* poly = collider->AddComponent<platform::Collider>();
-    for (const platform::Vec2& p : ZRKLevelGenerator::GetHexagonPoint(platform::Vec2{}, ZRKDefine::HEXAGON_RADIUS))
+    for (const platform::Vec2& p : ZRKLevelGenerator::GetHexagonPoint(platform::Vec2{}, HexGeometry::OUTER_RADIUS))
         poly->points.push_back(p);
     return cell;
 }

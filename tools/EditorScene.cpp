@@ -7,6 +7,7 @@
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "core/ZRKTools.h"
 #include "tools/EditorCell.h"
@@ -14,10 +15,6 @@
 #include "tools/ZRKLevelGenerator.h"
 
 namespace {
-
-constexpr float ROW_PITCH = 81.406395f;
-constexpr float COL_PITCH = 70.5f;
-constexpr float HALF_ROW = 40.703197f;
 
 void DestroyChildren(platform::Node* node) {
     while (node && node->ChildCount() > 0) node->DestroyChildNow(node->Child(node->ChildCount() - 1));
@@ -39,10 +36,6 @@ platform::Node* EditorScene::Create(platform::Node* parent) {
     return panel;
 }
 
-platform::Vec3 EditorScene::FramePosition(int row, int col, int maxRow, int maxCol) {
-    return {(col - maxCol / 2) * COL_PITCH, row * ROW_PITCH - maxRow * ROW_PITCH / 2 + (col % 2 ? HALF_ROW : 0), 0};
-}
-
 void EditorScene::GenFrameRoot(platform::Node* panel, int maxRow, int maxCol) {
     platform::Node* frame = panel->Find("MapRoot/FrameRoot");
     DestroyChildren(frame);
@@ -50,7 +43,7 @@ void EditorScene::GenFrameRoot(platform::Node* panel, int maxRow, int maxCol) {
         platform::Node* column = frame->AddChild(std::to_string(c));
         for (int r = 0; r < maxRow; ++r) {
             platform::Node* cell = EditorCell::Create(column, std::to_string(r));
-            cell->localPosition = FramePosition(r, c, maxRow, maxCol);
+            cell->localPosition = HexGeometry::CellCentre(c, r, maxCol, maxRow);
             cell->AddComponent<ZRKHexaRecorder>()->mType = 1;
             cell->Find("Bg")->GetComponent<platform::Sprite>()->alpha = 0.3f;
         }

@@ -17,8 +17,6 @@ public:
 
     // The frame lattice the boards are cut from; replaces any earlier frame.
     static void GenFrameRoot(platform::Node* panel, int maxRow, int maxCol);
-    // Local position of frame cell (row, col) in "FrameRoot".
-    static platform::Vec3 FramePosition(int row, int col, int maxRow, int maxCol);
     static platform::Node* AddMapHexa(platform::Node* panel, platform::Vec3 worldPos, const std::string& name,
                                       int hexaType);
     // Reads a board file into "MapRoot"; false with `error` naming the file and the fault.

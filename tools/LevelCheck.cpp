@@ -3,20 +3,17 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKDefine.h"
 #include "core/ZRKTools.h"
 #include "tools/EditorScene.h"
 #include "tools/NumberText.h"
 
 namespace {
 
-constexpr float NEIGHBOUR_DISTANCE = 81.406395f;
-
 int FindCell(const std::vector<ZRKHexaInfo>& cells, platform::Vec3 p) {
     for (size_t i = 0; i < cells.size(); ++i)
-        if (std::abs(cells[i].Position.x - p.x) <= 2 && std::abs(cells[i].Position.y - p.y) <= 2)
-            return static_cast<int>(i);
+        if (HexGeometry::SameCell(cells[i].Position, p)) return static_cast<int>(i);
     return -1;
 }
 
@@ -71,7 +68,7 @@ std::string LevelCheck::CheckTray(const Pieces& pieces, platform::Vec3 trayOrigi
             for (const ZRKHexaInfo& h : p.HexaList)
                 all.push_back({index, trayOrigin + p.PiecePos + platform::Vec3{h.Position.x * p.PieceScale.x,
                                                                                h.Position.y * p.PieceScale.y, 0},
-                               p.PieceScale.x * ZRKDefine::HEXAGON_RADIUS});
+                               p.PieceScale.x * HexGeometry::OUTER_RADIUS});
             ++index;
         }
     }
@@ -84,7 +81,7 @@ std::string LevelCheck::CheckTray(const Pieces& pieces, platform::Vec3 trayOrigi
             const Cell& b = all[j];
             if (a.piece == b.piece) continue;
             // Neighbouring cells of two pieces would touch; one more row apart is the minimum.
-            float limit = NEIGHBOUR_DISTANCE * a.radius / ZRKDefine::HEXAGON_RADIUS * 1.05f;
+            float limit = HexGeometry::ROW_PITCH * a.radius / HexGeometry::OUTER_RADIUS * 1.05f;
             if (std::hypot(a.pos.x - b.pos.x, a.pos.y - b.pos.y) <= limit)
                 return "tray pieces " + std::to_string(a.piece) + " and " + std::to_string(b.piece) + " touch";
         }

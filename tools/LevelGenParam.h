@@ -1,4 +1,5 @@
 #pragma once
+#include "tools/PieceFamily.h"
 
 // One request to the round generator.
 class LevelGenParam {
@@ -15,9 +16,9 @@ public:
                           &Piece8Weight, &Piece9Weight, &Piece10Weight, &Piece11Weight, &Piece12Weight};
         return pieceCount >= 3 && pieceCount <= 12 ? *w[pieceCount - 3] : 0;
     }
-    int PieceTypeWeight(int type) const {
+    int PieceTypeWeight(PieceFamily family) const {
         const int* w[] = {&PieceType1Weight, &PieceType2Weight, &PieceType3Weight, &PieceType4Weight,
                           &PieceType5Weight};
-        return type >= 0 && type <= 4 ? *w[type] : 0;
+        return *w[static_cast<int>(family)];
     }
 };

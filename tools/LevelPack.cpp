@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "tools/ToolRandom.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,11 +16,11 @@ std::vector<fs::path> Sorted(const fs::path& folder, bool folders, const std::st
 }
 
 // Level numbers 1 ... n in a random order: repeated uniform picks until every one was taken.
-std::vector<int> RandomNumbers(int n) {
+std::vector<int> RandomNumbers(ToolRandom& random, int n) {
     std::vector<int> order;
     std::vector<char> taken(n, 0);
     while (static_cast<int>(order.size()) < n) {
-        int k = ToolRandom::Range(0, n);
+        int k = random.Range(0, n);
         if (!taken[k]) taken[k] = 1, order.push_back(k + 1);
     }
     return order;
@@ -30,7 +28,7 @@ std::vector<int> RandomNumbers(int n) {
 
 }  // namespace
 
-bool LevelPack::Build(const std::string& source, const std::string& output, std::string& error) {
+bool LevelPack::Build(const std::string& source, const std::string& output, ToolRandom& random, std::string& error) {
     std::error_code ec;
     if (!fs::is_directory(source)) return error = source + "文件夹不存在", false;
     if (fs::exists(output)) return error = output + " exists already", false;
@@ -48,7 +46,7 @@ bool LevelPack::Build(const std::string& source, const std::string& output, std:
             }
             const std::string c = chapter.filename().string();
             fs::create_directories(staging / c);
-            auto numbers = RandomNumbers(static_cast<int>(levels.size()));
+            auto numbers = RandomNumbers(random, static_cast<int>(levels.size()));
             for (size_t i = 0; i < levels.size(); ++i) {
                 const std::string id = c + "_" + std::to_string(numbers[i]);
                 fs::copy_file(levels[i].round, staging / c / (id + ".json"));

@@ -68,10 +68,11 @@ std::vector<std::vector<RoundBatch::RoundCut>> RoundBatch::CutBoards(
     auto worker = [&] {
         for (size_t i; (i = next++) < boards.size();) {
             // Board i draws from its own stream, whichever thread cuts it.
-            ToolRandom::Scope stream(options.seed + static_cast<uint32_t>(i) * 7919u);
+            ZRKLevelGenerator generator({.random = ToolRandom(options.seed + static_cast<uint32_t>(i) * 7919u),
+                                         .generateBudget = options.budget});
             try {
-                int made = ZRKLevelGenerator::CutRounds(boards[i], options.param,
-                                                        [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
+                int made = generator.CutRounds(boards[i], options.param,
+                                               [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
                 if (made < options.param.MaxRound)
                     ZRKTools::LogWarning("board {0}: the time budget ran out after {1} of {2} rounds; such a run "
                                          "is not reproducible",
@@ -111,19 +112,20 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
     std::vector<platform::Node*> cells;
     for (size_t i = 0; i < map->ChildCount(); ++i)
         if (map->Child(i)->GetComponent<ZRKHexaRecorder>()->mType == 1) cells.push_back(map->Child(i));
-    ToolRandom::Scope stream(options.seed ^ (0x9E3779B9u + static_cast<uint32_t>(boardIndex) * 7919u));
+    ZRKLevelGenerator generator({.editorRoot = panel});
+    RoundDecorator decorator(ToolRandom(options.seed ^ (0x9E3779B9u + static_cast<uint32_t>(boardIndex) * 7919u)));
     for (const RoundCut& cut : cuts) {
-        platform::Node* round = ZRKLevelGenerator::ShowRound(panel->Find("RoundRoot"), cells, cut);
-        for (int i = 0; i < options.fill2; ++i) RoundDecorator::AddObstacle(round, 3);
-        for (int i = 0; i < options.holes; ++i) RoundDecorator::AddObstacle(round, 4);
+        platform::Node* round = generator.ShowRound(panel->Find("RoundRoot"), cells, cut);
+        for (int i = 0; i < options.fill2; ++i) decorator.AddObstacle(round, 3);
+        for (int i = 0; i < options.holes; ++i) decorator.AddObstacle(round, 4);
     }
-    ZRKLevelGenerator::LayoutSelectArea(panel, ZRKLevelGenerator::mSelectAreaRow, ZRKLevelGenerator::mSelectAreaCol);
+    generator.LayoutSelectArea(ZRKLevelGenerator::mSelectAreaRow, ZRKLevelGenerator::mSelectAreaCol);
     platform::Node* slotRoot = panel->Find("SelectArea/Slot");
     for (size_t i = 0; i < panel->Find("Layout")->ChildCount(); ++i) {
         platform::Node* tray = panel->Find("Layout")->Child(i);
         if (tray->Name() == "fail") continue;
         for (int k = 0; k < options.interference; ++k)
-            if (!RoundDecorator::AddInterference(tray, slotRoot))
+            if (!decorator.AddInterference(tray, slotRoot))
                 ZRKTools::LogWarning("{0}: no tray room for an interference piece in {1}", folder, tray->Name());
     }
 
@@ -157,7 +159,7 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
         int number = 0;
         for (size_t i = 0; i < layout->ChildCount(); ++i)
             if (layout->Child(i)->Name() != "fail")
-                ZRKLevelGenerator::ExportRoundByName(panel, staging.string(), layout->Child(i)->Name(), ++number, "");
+                generator.ExportRoundByName(staging.string(), layout->Child(i)->Name(), ++number, "");
     }
     int exported = 0;
     for (int k = 1; fs::exists(staging / ("round" + std::to_string(k) + ".json")); ++k) {

@@ -20,6 +20,7 @@ public:
         LevelGenParam param;
         int rounds = 0;
         uint32_t seed = 0;
+        float budget = 30.f;  // seconds of cutting per board
         int jobs = 1;
         bool screenshots = true;
         int fill2 = 0, holes = 0, interference = 0;  // finishing of every round

@@ -9,19 +9,18 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "tools/ZRKHexaRecorder.h"
-#include "tools/ZRKLevelGenerator.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/NumberText.h"
 #include "tools/SceneCopy.h"
-#include "tools/ToolRandom.h"
+#include "tools/ZRKHexaRecorder.h"
+#include "tools/ZRKLevelGenerator.h"
 
 namespace {
 
 using platform::Node;
 using platform::Vec3;
 
-constexpr float ADJACENT_LIMIT = 84.406395f;
-constexpr float STEP = 81.406395f;  // neighbour distance
+constexpr float ADJACENT_LIMIT = HexGeometry::ROW_PITCH + 3.f;  // a neighbour step and a bit
 
 Vec3 InRound(Node* round, Node* cell) {
     platform::Vec2 p = round->WorldToLocal(cell->WorldPosition().XY());
@@ -60,6 +59,8 @@ std::string Join(const std::vector<int>& list) {
 
 }  // namespace
 
+RoundDecorator::RoundDecorator(ToolRandom random) : mRandom(std::move(random)) {}
+
 bool RoundDecorator::AddObstacle(Node* boardRound, int hexaType) {
     struct Pick { int piece; Node* cell; std::vector<int> candidates; };
     std::vector<Pick> picks;
@@ -74,7 +75,7 @@ bool RoundDecorator::AddObstacle(Node* boardRound, int hexaType) {
         }
     }
     if (picks.empty()) return false;
-    const Pick& pick = picks[ToolRandom::Range(0, static_cast<int>(picks.size()))];
+    const Pick& pick = picks[mRandom.Range(0, static_cast<int>(picks.size()))];
     std::vector<int> chosen = hexaType == 3 ? std::vector<int>{pick.candidates[0], pick.candidates[1]} : pick.candidates;
 
     auto* rec = pick.cell->GetOrAddComponent<ZRKHexaRecorder>();
@@ -116,7 +117,7 @@ bool RoundDecorator::AddInterference(Node* trayRound, Node* slotRoot) {
         if (!rec || rec->mData != "Interfrence") normal.push_back(trayRound->Child(p));
     }
     if (normal.empty()) return false;
-    Node* model = normal[ToolRandom::Range(0, static_cast<int>(normal.size()))];
+    Node* model = normal[mRandom.Range(0, static_cast<int>(normal.size()))];
     const std::string name = std::to_string(trayRound->ChildCount() + 1);
     Node* piece = trayRound->AddChild(name);
     piece->AddComponent<ZRKHexaRecorder>()->mData = "Interfrence";
@@ -151,7 +152,7 @@ bool RoundDecorator::AddInterference(Node* trayRound, Node* slotRoot) {
     std::vector<int> used;
     std::vector<Vec3> empty;
     for (size_t s = 0; s < slots.size(); ++s) {
-        if (near(slots[s], 0.75f * STEP)) used.push_back(static_cast<int>(s));
+        if (near(slots[s], 0.75f * HexGeometry::ROW_PITCH)) used.push_back(static_cast<int>(s));
         else empty.push_back(slots[s]);
     }
     const LayoutPieceInfo info = ZRKLevelGenerator::MeasurePiece(piece, static_cast<int>(trayRound->ChildCount() - 1));
@@ -166,7 +167,7 @@ bool RoundDecorator::AddInterference(Node* trayRound, Node* slotRoot) {
             bool apart = true;
             for (size_t i = 0; i < piece->ChildCount() && apart; ++i) {
                 platform::Vec2 p = slotRoot->WorldToLocal(piece->Child(i)->WorldPosition().XY());
-                apart = !near({p.x, p.y, 0}, 1.05f * STEP);
+                apart = !near({p.x, p.y, 0}, 1.05f * HexGeometry::ROW_PITCH);
             }
             if (apart) return true;
             piece->localPosition = home;

@@ -1,23 +1,18 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <random>
 
-// The tools' random draws. They come from the engine's shared generator unless a Scope on
-// this thread installs a stream of its own (parallel batches: one stream per board).
+// A stream of the tools' random draws: the engine's shared generator, or a seeded stream of its
+// own, so a run repeats and parallel work (one stream per board) does not depend on scheduling.
 class ToolRandom {
 public:
+    ToolRandom() = default;  // the engine's shared generator
+    explicit ToolRandom(uint32_t seed) : mStream(std::in_place, seed) {}
+
     // Uniform integer in [min, max); min when the range is empty.
-    static int Range(int min, int max);
+    int Range(int min, int max);
 
-    class Scope {
-    public:
-        explicit Scope(uint32_t seed);
-        ~Scope();
-        Scope(const Scope&) = delete;
-        Scope& operator=(const Scope&) = delete;
-
-    private:
-        std::mt19937 mStream;
-        std::mt19937* mPrevious;
-    };
+private:
+    std::optional<std::mt19937> mStream;
 };

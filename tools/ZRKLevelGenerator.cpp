@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -9,21 +10,16 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "core/ZRKDefine.h"
 #include "core/ZRKTools.h"
 #include "tools/PieceTypeInfo.h"
 #include "tools/PieceWeight.h"
-#include "tools/ZRKHexaRecorder.h"
 #include "tools/SceneCopy.h"
-#include "tools/ToolRandom.h"
+#include "tools/ZRKHexaRecorder.h"
 
 namespace {
 
 using Vec3 = platform::Vec3;
 
-constexpr int PIECE_BASE_SIZE[5] = {1, 2, 3, 4, 5};
-constexpr float NEIGHBOUR_DISTANCE = 81.406395f;
-constexpr float INNER_RADIUS = 40.703197f;
 constexpr int ROUND_LAYER = 5;
 constexpr int MAX_TRIES = 100;
 
@@ -36,16 +32,16 @@ void RemoveValue(std::vector<int>& list, int v) {
 
 float Distance2D(Vec3 a, Vec3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-// The drawn pieces by type, types in the order they were first drawn.
+// The drawn pieces by family, families in the order they were first drawn.
 struct DrawnTypes {
-    std::vector<int> order;
-    std::map<int, std::vector<PieceTypeInfo>> lists;
+    std::vector<PieceFamily> order;
+    std::map<PieceFamily, std::vector<PieceTypeInfo>> lists;
 };
 
 // Weighted draw over entries in order: r in [1, total + 1), first running total >= r.
 template <typename T, typename W>
-const T* DrawWeighted(const std::vector<T>& entries, W weightOf, int total) {
-    int r = ToolRandom::Range(1, total + 1);
+const T* DrawWeighted(ToolRandom& random, const std::vector<T>& entries, W weightOf, int total) {
+    int r = random.Range(1, total + 1);
     int sum = 0;
     for (const T& e : entries) {
         sum += weightOf(e);
@@ -54,16 +50,17 @@ const T* DrawWeighted(const std::vector<T>& entries, W weightOf, int total) {
     return nullptr;
 }
 
-bool DrawTypes(const LevelGenParam& param, int pieceCount, DrawnTypes& drawn, int& remain, int& drawnWeight) {
+void DrawTypes(ToolRandom& random, const LevelGenParam& param, int pieceCount, DrawnTypes& drawn, int& remain,
+               int& drawnWeight) {
     std::vector<PieceTypeInfo> types;
     int total = 0;
-    for (int t = 0; t < 5; ++t) {
-        types.push_back({t, PIECE_BASE_SIZE[t], param.PieceTypeWeight(t)});
-        total += param.PieceTypeWeight(t);
+    for (PieceFamily f : PIECE_FAMILIES) {
+        types.push_back({f, BaseSize(f), param.PieceTypeWeight(f)});
+        total += param.PieceTypeWeight(f);
     }
     for (int i = 0; i < pieceCount; ++i) {
         const PieceTypeInfo* chosen =
-            total > 0 ? DrawWeighted(types, [](const PieceTypeInfo& e) { return e.Weight; }, total) : nullptr;
+            total > 0 ? DrawWeighted(random, types, [](const PieceTypeInfo& e) { return e.Weight; }, total) : nullptr;
         ZRKTools::Assert(chosen != nullptr);
         auto [it, isNew] = drawn.lists.try_emplace(chosen->Type);
         it->second.push_back(*chosen);
@@ -71,19 +68,19 @@ bool DrawTypes(const LevelGenParam& param, int pieceCount, DrawnTypes& drawn, in
             drawn.order.push_back(chosen->Type);
             drawnWeight += chosen->Weight;
         }
-        remain -= PIECE_BASE_SIZE[chosen->Type];
+        remain -= BaseSize(chosen->Type);
     }
-    return true;
 }
 
-// Hands the cells left over after the base sizes to growable pieces, type by type.
-bool DistributeSpare(const LevelGenParam& param, DrawnTypes& drawn, int& remain, int drawnWeight) {
+// Hands the cells left over after the base sizes to growable pieces, family by family.
+bool DistributeSpare(ToolRandom& random, const LevelGenParam& param, DrawnTypes& drawn, int& remain,
+                     int drawnWeight) {
     for (int pass = 0; pass < MAX_TRIES && remain >= 1; ++pass) {
-        const int* type = DrawWeighted(
-            drawn.order, [&](int t) { return drawn.lists[t].front().Weight; }, drawnWeight);
+        const PieceFamily* type = DrawWeighted(
+            random, drawn.order, [&](PieceFamily f) { return drawn.lists[f].front().Weight; }, drawnWeight);
         if (!type) continue;
         for (PieceTypeInfo& e : drawn.lists[*type]) {
-            if (e.Type != 0 && e.HexaCount + 1 <= PIECE_BASE_SIZE[e.Type] + param.PieceDeviation) {
+            if (e.Type != PieceFamily::Single && e.HexaCount + 1 <= BaseSize(e.Type) + param.PieceDeviation) {
                 ++e.HexaCount;
                 if (--remain == 0) break;
             }
@@ -92,10 +89,12 @@ bool DistributeSpare(const LevelGenParam& param, DrawnTypes& drawn, int& remain,
     return remain < 1;
 }
 
+bool HasHead(PieceFamily f) { return f == PieceFamily::CellAndTriangle || f == PieceFamily::PairAndTriangle; }
+
 struct GrowingPiece {
-    int type = 0;
+    PieceFamily type;
     std::vector<int>& cells;
-    std::vector<int> head, triangle;  // the two parts of types 3 and 4
+    std::vector<int> head, triangle;  // the two parts of the families with a head
 };
 
 // Whether candidate c may join the piece through `key`, by the piece's type and key's part.
@@ -113,47 +112,48 @@ bool MayJoin(const GrowingPiece& p, int key, bool inHead, int c, const ZRKLevelG
         return n == 2;
     };
     switch (p.type) {
-    case 1:
+    case PieceFamily::Chain:
         return noOtherLists(p.cells);
-    case 2: {
+    case PieceFamily::Triangle: {
         if (adj[c].size() < 2) return false;
         int n = 0;
         for (int nb : adj[c]) n += Contains(p.cells, nb) ? 1 : 0;
         return n == 2;
     }
-    case 3:
+    case PieceFamily::CellAndTriangle:
         if (!inHead) return triangleRule();
         for (int a : p.head)
             for (int nb : adj[a])
                 if (Contains(p.cells, nb) && adj[nb].size() == 1) return true;
         return false;
-    case 4:
+    case PieceFamily::PairAndTriangle:
         return inHead ? noOtherLists(p.head) : triangleRule();
-    default:
-        return false;
+    case PieceFamily::Single:
+        break;
     }
+    return false;
 }
 
-// Grows a cut piece by `remain` cells; types 3 and 4 grow their head and triangle parts apart.
-bool GrowPiece(int type, int remain, std::vector<int>& cells, std::vector<int>& usedFlag,
-               const ZRKLevelGenerator::AdjacencyMap& adj) {
+// Grows a cut piece by `remain` cells; the families with a head grow their two parts apart.
+bool GrowPiece(ToolRandom& random, PieceFamily type, int remain, std::vector<int>& cells,
+               std::vector<int>& usedFlag, const ZRKLevelGenerator::AdjacencyMap& adj) {
     GrowingPiece p{type, cells, {}, {}};
-    if (type == 3 || type == 4) {
-        size_t headSize = type == 3 ? 1 : 2;
-        ZRKTools::Assert(cells.size() > static_cast<size_t>(type));
+    if (HasHead(type)) {
+        size_t headSize = type == PieceFamily::CellAndTriangle ? 1 : 2;
+        ZRKTools::Assert(cells.size() >= static_cast<size_t>(BaseSize(type)));
         p.head.assign(cells.begin(), cells.begin() + headSize);
         p.triangle.assign(cells.begin() + headSize, cells.end());
     }
     for (int added = 0; added < remain; ++added) {
         bool grown = false;
         for (int tryCount = 0; tryCount < MAX_TRIES && !grown; ++tryCount) {
-            int key = cells[ToolRandom::Range(0, static_cast<int>(cells.size()))];
+            int key = cells[random.Range(0, static_cast<int>(cells.size()))];
             bool inHead = Contains(p.head, key);
             for (int c : adj[key]) {
                 if (Contains(usedFlag, c) || !MayJoin(p, key, inHead, c, adj)) continue;
                 usedFlag.push_back(c);
                 cells.push_back(c);
-                if (type == 3 || type == 4) (inHead ? p.head : p.triangle).push_back(c);
+                if (HasHead(type)) (inHead ? p.head : p.triangle).push_back(c);
                 grown = true;
                 break;
             }
@@ -199,6 +199,16 @@ void CollectNormalCells(platform::Node* map, std::vector<platform::Node*>& cells
 
 }  // namespace
 
+ZRKLevelGenerator::ZRKLevelGenerator() : ZRKLevelGenerator(Options{}) {}
+
+ZRKLevelGenerator::ZRKLevelGenerator(Options options)
+    : mRandom(std::move(options.random)),
+      mRealtime(std::move(options.realtime)),
+      mGenerateBudget(options.generateBudget),
+      mAddRoundBtn(std::move(options.addRoundBtn)),
+      mAddRoundClick(std::move(options.addRoundClick)),
+      mEditorRoot(options.editorRoot) {}
+
 std::array<platform::Vec2, 6> ZRKLevelGenerator::GetHexagonPoint(Vec2 o, float r) {
     const float h = r * 0.8660254f;
     return {{{o.x - r / 2, o.y + h}, {o.x - r, o.y}, {o.x - r / 2, o.y - h},
@@ -231,7 +241,7 @@ int ZRKLevelGenerator::RandomPieceCount(const LevelGenParam& param) {
         sum += param.PieceCountWeight(n);
     }
     const PieceWeight* chosen =
-        sum > 0 ? DrawWeighted(weights, [](const PieceWeight& w) { return w.Weight; }, sum) : nullptr;
+        sum > 0 ? DrawWeighted(mRandom, weights, [](const PieceWeight& w) { return w.Weight; }, sum) : nullptr;
     int result = chosen ? chosen->PieceCount : 0;
     ZRKTools::Assert(result > 0);
     return result;
@@ -244,9 +254,9 @@ ZRKLevelGenerator::AdjacencyMap ZRKLevelGenerator::BuildAdjacency(const std::vec
     for (size_t k = 0; k < cellPos.size(); ++k) {
         std::vector<int> candidates;
         for (const Vec3& d : dirs) {
-            Vec3 probe = cellPos[k] + d * ZRKDefine::HEXAGON_RADIUS;
+            Vec3 probe = cellPos[k] + d * HexGeometry::OUTER_RADIUS;
             for (size_t j = 0; j < cellPos.size(); ++j) {
-                if (j == k || Distance2D(cellPos[j], probe) > INNER_RADIUS) continue;
+                if (j == k || Distance2D(cellPos[j], probe) > HexGeometry::INNER_RADIUS) continue;
                 // Two directions reaching one cell would make the shuffle below endless.
                 ZRKTools::Assert(!Contains(candidates, static_cast<int>(j)),
                                  "Board cell at ({0},{1}) is off the hexagon lattice: a neighbour sits "
@@ -258,7 +268,7 @@ ZRKLevelGenerator::AdjacencyMap ZRKLevelGenerator::BuildAdjacency(const std::vec
         }
         auto& list = adj[k];
         while (list.size() < candidates.size()) {
-            int c = candidates[ToolRandom::Range(0, static_cast<int>(candidates.size()))];
+            int c = candidates[mRandom.Range(0, static_cast<int>(candidates.size()))];
             if (!Contains(list, c)) list.push_back(c);
         }
     }
@@ -266,9 +276,9 @@ ZRKLevelGenerator::AdjacencyMap ZRKLevelGenerator::BuildAdjacency(const std::vec
 }
 
 bool ZRKLevelGenerator::FindPiece(const AdjacencyMap& adj, std::vector<int>& usedFlag, std::vector<int>& pieceBlock,
-                                  int pieceType) {
+                                  PieceFamily pieceType) {
     if (usedFlag.empty()) {
-        int start = ToolRandom::Range(0, static_cast<int>(adj.size()));
+        int start = mRandom.Range(0, static_cast<int>(adj.size()));
         return FindPieceBlock(start, adj, usedFlag, pieceBlock, pieceType);
     }
     for (size_t i = 0; i < usedFlag.size(); ++i)
@@ -277,7 +287,7 @@ bool ZRKLevelGenerator::FindPiece(const AdjacencyMap& adj, std::vector<int>& use
 }
 
 bool ZRKLevelGenerator::FindPieceBlock(int findIdx, const AdjacencyMap& adj, std::vector<int>& usedFlag,
-                                       std::vector<int>& pieceBlock, int pieceType) {
+                                       std::vector<int>& pieceBlock, PieceFamily pieceType) {
     std::vector<int> candidates;
     if (!Contains(usedFlag, findIdx)) candidates.push_back(findIdx);
     candidates.insert(candidates.end(), adj[findIdx].begin(), adj[findIdx].end());
@@ -288,21 +298,21 @@ bool ZRKLevelGenerator::FindPieceBlock(int findIdx, const AdjacencyMap& adj, std
     for (int c : candidates) {
         if (Contains(usedFlag, c)) continue;
         switch (pieceType) {
-        case 0:
+        case PieceFamily::Single:
             pieceBlock.push_back(c);
             usedFlag.push_back(c);
             return true;
-        case 1:
+        case PieceFamily::Chain:
             if (adj[c].empty()) break;
             usedFlag.push_back(c);
-            if (FindPieceBlock(c, adj, usedFlag, pieceBlock, 0)) {
+            if (FindPieceBlock(c, adj, usedFlag, pieceBlock, PieceFamily::Single)) {
                 pieceBlock.push_back(c);
                 return true;
             }
             RemoveValue(usedFlag, c);
             break;
-        case 2: {
-            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, 1)) break;
+        case PieceFamily::Triangle: {
+            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, PieceFamily::Chain)) break;
             int a = pieceBlock[pieceBlock.size() - 2], b = pieceBlock.back();
             for (int k : adj[a]) {
                 if (Contains(adj[b], k) && !Contains(usedFlag, k)) {
@@ -316,20 +326,20 @@ bool ZRKLevelGenerator::FindPieceBlock(int findIdx, const AdjacencyMap& adj, std
             pieceBlock.resize(pieceBlock.size() - 2);
             break;
         }
-        case 3:
-            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, 0)) break;
+        case PieceFamily::CellAndTriangle:
+            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, PieceFamily::Single)) break;
             ZRKTools::Assert(pieceBlock.size() == 1, "shenmegui");
-            if (FindPieceBlock(pieceBlock[0], adj, usedFlag, pieceBlock, 2)) return true;
+            if (FindPieceBlock(pieceBlock[0], adj, usedFlag, pieceBlock, PieceFamily::Triangle)) return true;
             dropBlock();
             break;
-        case 4: {
-            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, 1)) break;
+        case PieceFamily::PairAndTriangle: {
+            if (!FindPieceBlock(c, adj, usedFlag, pieceBlock, PieceFamily::Chain)) break;
             ZRKTools::Assert(pieceBlock.size() == 2, "shenmegui");
             int first = pieceBlock[0], second = pieceBlock[1];
             int k = -1;
             for (int n : adj[first])
                 if (Contains(adj[second], n) && !Contains(usedFlag, n)) { k = n; break; }
-            if (k >= 0 && FindPieceBlock(k, adj, usedFlag, pieceBlock, 2)) return true;
+            if (k >= 0 && FindPieceBlock(k, adj, usedFlag, pieceBlock, PieceFamily::Triangle)) return true;
             dropBlock();
             break;
         }
@@ -348,7 +358,9 @@ bool ZRKLevelGenerator::CheckPiece(const std::vector<Vec3>& cellPos, const std::
         for (size_t j = 0; j < n && !found; ++j) {
             if (j == i || claimed[j]) continue;
             float d = Distance2D(cellPos[pieceList[i]], cellPos[pieceList[j]]);
-            if (d >= NEIGHBOUR_DISTANCE - 2 && d <= NEIGHBOUR_DISTANCE + 2) claimed[j] = found = true;
+            if (d >= HexGeometry::ROW_PITCH - HexGeometry::EQUAL_TOLERANCE &&
+                d <= HexGeometry::ROW_PITCH + HexGeometry::EQUAL_TOLERANCE)
+                claimed[j] = found = true;
         }
         if (!found) return false;
     }
@@ -360,19 +372,19 @@ bool ZRKLevelGenerator::TryCut(const std::vector<Vec3>& cellPos, const LevelGenP
     const int n = static_cast<int>(cellPos.size());
     DrawnTypes drawn;
     int remain = n, drawnWeight = 0;
-    DrawTypes(param, pieceCount, drawn, remain, drawnWeight);
-    if (remain >= 1 && !DistributeSpare(param, drawn, remain, drawnWeight)) return false;
+    DrawTypes(mRandom, param, pieceCount, drawn, remain, drawnWeight);
+    if (remain >= 1 && !DistributeSpare(mRandom, param, drawn, remain, drawnWeight)) return false;
 
     const AdjacencyMap adj = BuildAdjacency(cellPos);
     std::vector<int> usedFlag;
     cut.clear();
-    for (int type : drawn.order) {
+    for (PieceFamily type : drawn.order) {
         for (const PieceTypeInfo& info : drawn.lists[type]) {
             std::vector<int> piece;
             if (!FindPiece(adj, usedFlag, piece, type)) return false;
             int grow = info.HexaCount - static_cast<int>(piece.size());
-            if (type == 0) ZRKTools::Assert(grow == 0, "类型0只有一块");
-            if (grow > 0 && (!GrowPiece(type, grow, piece, usedFlag, adj) || !CheckPiece(cellPos, piece)))
+            if (type == PieceFamily::Single) ZRKTools::Assert(grow == 0, "类型0只有一块");
+            if (grow > 0 && (!GrowPiece(mRandom, type, grow, piece, usedFlag, adj) || !CheckPiece(cellPos, piece)))
                 return false;
             cut.push_back(std::move(piece));
         }
@@ -391,8 +403,7 @@ int ZRKLevelGenerator::CutRounds(const std::vector<Vec3>& cellPos, const LevelGe
         ZRKTools::LogError("地图太小，至少需要{0}个六边形", minPieces);
         return 0;
     }
-    auto now = [] { return sRealtime ? sRealtime() : platform::Engine::Get().GetClock().RealtimeSinceStartup(); };
-    const float start = now();
+    const float start = Realtime();
     int success = 0;
     while (success < param.MaxRound) {
         RoundCut cut;
@@ -400,12 +411,16 @@ int ZRKLevelGenerator::CutRounds(const std::vector<Vec3>& cellPos, const LevelGe
             ++success;
             onRound(cut);
         }
-        if (now() - start > sGenerateBudget) {
+        if (Realtime() - start > mGenerateBudget) {
             ZRKTools::Log("只成功生成了{0}个Round", success);
             break;
         }
     }
     return success;
+}
+
+float ZRKLevelGenerator::Realtime() const {
+    return mRealtime ? mRealtime() : platform::Engine::Get().GetClock().RealtimeSinceStartup();
 }
 
 platform::Color ZRKLevelGenerator::PieceColor(int ordinal) { return PIECE_COLORS[ordinal % 12]; }
@@ -436,7 +451,7 @@ platform::Node* ZRKLevelGenerator::ShowRound(Node* roundRoot, const std::vector<
         }
     }
     SetLayerDeep(round, ROUND_LAYER);
-    if (sAddRoundClick) sAddRoundClick(round);
+    if (mAddRoundClick) mAddRoundClick(round);
     return round;
 }
 
@@ -470,6 +485,6 @@ int ZRKLevelGenerator::GenerateRound(Node* root, const LevelGenParam& param, boo
     return CutRounds(pos, param, [&](RoundCut& cut) {
         ShowRound(roundRoot, cells, cut);
         ++count;
-        if (showRoundBtn && sAddRoundBtn) sAddRoundBtn("Round" + std::to_string(count));
+        if (showRoundBtn && mAddRoundBtn) mAddRoundBtn("Round" + std::to_string(count));
     });
 }

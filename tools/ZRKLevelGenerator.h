@@ -1,20 +1,24 @@
 #pragma once
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/Task.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/LayoutPieceInfo.h"
 #include "tools/LevelGenParam.h"
+#include "tools/PieceFamily.h"
+#include "tools/ToolRandom.h"
 
 namespace platform { class Node; }
 
 // The makers' round generator, tray layout and exporters. Everything works on the editor
 // scene: "MapRoot/Map" (board cells), "MapRoot/FrameRoot", "RoundRoot" (board-side rounds),
 // "Layout" (tray-side copy) and "SelectArea/Slot" (the tray's slot grid) below the root "Panel".
+// A generator owns its random stream, clock and editor hooks, so generators run side by side;
+// what needs none of them is static.
 class ZRKLevelGenerator {
 public:
     using Node = platform::Node;
@@ -25,14 +29,27 @@ public:
     // One cut: pieces in cut order, each the normal-cell indices in the order they joined it.
     using RoundCut = std::vector<std::vector<int>>;
 
+    // Every field may be left out.
+    struct Options {
+        ToolRandom random{};                // the engine's shared generator unless seeded
+        std::function<float()> realtime{};  // real seconds since start-up; the engine clock when empty
+        float generateBudget = 30.f;        // seconds GenerateRound goes on trying
+        std::function<void(const std::string&)> addRoundBtn{};  // a button for each new round
+        std::function<void(Node*)> addRoundClick{};             // wires a new round's cells
+        Node* editorRoot = nullptr;  // "Panel" of the root-less operations; the scene's when null
+    };
+
+    ZRKLevelGenerator();
+    explicit ZRKLevelGenerator(Options options);
+
     // ---- round generation ----
-    static int GenerateRound(Node* root, const LevelGenParam& param, bool showRoundBtn);
-    static bool TryGenerateRound(Node* root, const LevelGenParam& param);
-    static int RandomPieceCount(const LevelGenParam& param);
-    static bool FindPiece(const AdjacencyMap& adjacencyPtDic, std::vector<int>& usedFlag,
-                          std::vector<int>& pieceBlock, int pieceType);
+    int GenerateRound(Node* root, const LevelGenParam& param, bool showRoundBtn);
+    bool TryGenerateRound(Node* root, const LevelGenParam& param);
+    int RandomPieceCount(const LevelGenParam& param);
+    bool FindPiece(const AdjacencyMap& adjacencyPtDic, std::vector<int>& usedFlag, std::vector<int>& pieceBlock,
+                   PieceFamily pieceType);
     static bool FindPieceBlock(int findIdx, const AdjacencyMap& adjacencyPtDic, std::vector<int>& usedFlag,
-                               std::vector<int>& pieceBlock, int pieceType);
+                               std::vector<int>& pieceBlock, PieceFamily pieceType);
     // cellPos: local positions of the normal cells under the board node.
     static bool CheckPiece(const std::vector<Vec3>& cellPos, const std::vector<int>& pieceList);
     static std::array<Vec2, 6> GetHexagonPoint(Vec2 orgPos, float radius);
@@ -40,30 +57,22 @@ public:
     static std::array<Vec3, 6> GetHexagonMidPoingDir(Vec3 pos);
 
     // The scene-free core: one attempt over the normal cells' positions; false when it failed.
-    static bool TryCut(const std::vector<Vec3>& cellPos, const LevelGenParam& param, RoundCut& cut);
+    bool TryCut(const std::vector<Vec3>& cellPos, const LevelGenParam& param, RoundCut& cut);
     // Attempts until MaxRound cuts were made or the time budget ran out; onRound receives each.
-    static int CutRounds(const std::vector<Vec3>& cellPos, const LevelGenParam& param,
-                         const std::function<void(RoundCut&)>& onRound);
-    static AdjacencyMap BuildAdjacency(const std::vector<Vec3>& cellPos);
+    int CutRounds(const std::vector<Vec3>& cellPos, const LevelGenParam& param,
+                  const std::function<void(RoundCut&)>& onRound);
+    AdjacencyMap BuildAdjacency(const std::vector<Vec3>& cellPos);
     // Builds the round node of a cut below "RoundRoot"; normalCells are the cut's cell nodes.
-    static Node* ShowRound(Node* roundRoot, const std::vector<Node*>& normalCells, const RoundCut& cut);
+    Node* ShowRound(Node* roundRoot, const std::vector<Node*>& normalCells, const RoundCut& cut);
     static platform::Color PieceColor(int ordinal);
-
-    // Editor hooks: a round button for each new round, the click wiring of a round's cells.
-    static inline std::function<void(const std::string&)> sAddRoundBtn;
-    static inline std::function<void(Node*)> sAddRoundClick;
-    // Real seconds since start-up; the engine clock unless replaced.
-    static inline std::function<float()> sRealtime;
-    static inline float sGenerateBudget = 30.f;
 
     // ---- tray layout ----
     static constexpr int mSelectAreaRow = 6;
     static constexpr int mSelectAreaCol = 18;
-    static constexpr float mSelectAreaScale = 0.56f;
+    static constexpr float mSelectAreaScale = HexGeometry::TRAY_SCALE;
 
     static void GenerateSelectArea(Node* area, const std::function<void(Node*)>& clickDel);
-    static void LayoutSelectArea(int maxRow, int maxCol);
-    static void LayoutSelectArea(Node* panel, int maxRow, int maxCol);
+    void LayoutSelectArea(int maxRow, int maxCol);
     static bool PlacePiece2SelectArea(Node* areaRoot, const LayoutPieceInfo& pieceInfo, int mapCol, int mapRow,
                                       const std::vector<Vec3>& areaPosList, std::vector<int>& usedPosList);
     static std::vector<Vec3> GetAvailabelEmptySlot(std::vector<Vec3>& emptySlotList);
@@ -76,23 +85,29 @@ public:
     static std::vector<Vec3> SlotPositions(Node* slotRoot);
 
     // ---- export ----
-    static bool ExportMapSetting(const std::string& exportPath, const std::string& mapName);
-    static bool ExportMapSetting(Node* panel, const std::string& exportPath, const std::string& mapName);
-    static bool ExportRoundSetting(const std::string& exportPath, const std::string& exportName);
+    bool ExportMapSetting(const std::string& exportPath, const std::string& mapName);
+    bool ExportRoundSetting(const std::string& exportPath, const std::string& exportName);
+    // Needs no generator, so the task may outlive the one that started it.
     static platform::Task CoExportRoundWithScreenshot(Node* roundRoot, Node* layoutTrans, std::string exportPath,
                                                       std::string exportName);
-    static bool ExportRoundByName(const std::string& exportPath, const std::string& roundName, int roundId,
-                                  const std::string& exportName);
-    static bool ExportRoundByName(Node* panel, const std::string& exportPath, const std::string& roundName,
-                                  int roundId, const std::string& exportName);
+    bool ExportRoundByName(const std::string& exportPath, const std::string& roundName, int roundId,
+                           const std::string& exportName);
     static Node* FindMapHexa(Node* mapTrans, Node* roundHexa);
-    static const std::string& MapExportPath();
-    static const std::string& ExportRootPath();
-    // The editor root "Panel" the parameterless operations work on (the scene's, unless set).
-    static Node* EditorRoot();
-    static inline Node* sEditorRoot = nullptr;
+    const std::string& MapExportPath();
+    const std::string& ExportRootPath();
+    Node* EditorRoot() const;
 
 private:
-    static inline std::string mMapExportPath;
-    static inline std::string mExportRootPath;
+    static bool ExportRound(Node* panel, const std::string& exportPath, const std::string& roundName, int roundId,
+                            const std::string& exportName);
+    float Realtime() const;
+
+    ToolRandom mRandom;
+    std::function<float()> mRealtime;
+    float mGenerateBudget;
+    std::function<void(const std::string&)> mAddRoundBtn;
+    std::function<void(Node*)> mAddRoundClick;
+    Node* mEditorRoot;
+    std::string mMapExportPath;
+    std::string mExportRootPath;
 };

@@ -1,7 +1,6 @@
 // Board and round files, screenshots and the makers' working-area paths.
 #include <nlohmann/json.hpp>
 
-#include <cmath>
 #include <filesystem>
 
 #include "platform/Engine.h"
@@ -9,10 +8,11 @@
 #include "platform/ui/Collider.h"
 #include "core/ZRKTaskHelper.h"
 #include "core/ZRKTools.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/FileWriter.h"
+#include "tools/NumberText.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/NumberText.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ Node* SceneTop(Node* n) {
 
 }  // namespace
 
-platform::Node* ZRKLevelGenerator::EditorRoot() {
-    if (sEditorRoot) return sEditorRoot;
+platform::Node* ZRKLevelGenerator::EditorRoot() const {
+    if (mEditorRoot) return mEditorRoot;
     return platform::Engine::Get().Scene()->FindDeep("Panel");
 }
 
@@ -88,10 +88,7 @@ const std::string& ZRKLevelGenerator::MapExportPath() {
 }
 
 bool ZRKLevelGenerator::ExportMapSetting(const std::string& exportPath, const std::string& mapName) {
-    return ExportMapSetting(EditorRoot(), exportPath, mapName);
-}
-
-bool ZRKLevelGenerator::ExportMapSetting(Node* panel, const std::string& exportPath, const std::string& mapName) {
+    Node* panel = EditorRoot();
     Node* map = panel ? panel->Find("MapRoot/Map") : nullptr;
     Node* frame = panel ? panel->Find("MapRoot/FrameRoot") : nullptr;
     if (!map || !frame) {
@@ -118,11 +115,11 @@ bool ZRKLevelGenerator::ExportMapSetting(Node* panel, const std::string& exportP
 
 bool ZRKLevelGenerator::ExportRoundByName(const std::string& exportPath, const std::string& roundName, int roundId,
                                           const std::string& exportName) {
-    return ExportRoundByName(EditorRoot(), exportPath, roundName, roundId, exportName);
+    return ExportRound(EditorRoot(), exportPath, roundName, roundId, exportName);
 }
 
-bool ZRKLevelGenerator::ExportRoundByName(Node* panel, const std::string& exportPath, const std::string& roundName,
-                                          int roundId, const std::string& exportName) {
+bool ZRKLevelGenerator::ExportRound(Node* panel, const std::string& exportPath, const std::string& roundName,
+                                    int roundId, const std::string& exportName) {
     Node* layout = panel ? panel->Find("Layout") : nullptr;
     Node* roundRoot = panel ? panel->Find("RoundRoot") : nullptr;
     Node* map = panel ? panel->Find("MapRoot/Map") : nullptr;
@@ -174,10 +171,8 @@ bool ZRKLevelGenerator::ExportRoundByName(Node* panel, const std::string& export
 
 platform::Node* ZRKLevelGenerator::FindMapHexa(Node* mapTrans, Node* roundHexa) {
     Vec3 p = InFrame(mapTrans, roundHexa);
-    for (size_t i = 0; i < mapTrans->ChildCount(); ++i) {
-        Vec3 c = mapTrans->Child(i)->localPosition;
-        if (std::abs(c.x - p.x) <= 2 && std::abs(c.y - p.y) <= 2) return mapTrans->Child(i);
-    }
+    for (size_t i = 0; i < mapTrans->ChildCount(); ++i)
+        if (HexGeometry::SameCell(mapTrans->Child(i)->localPosition, p)) return mapTrans->Child(i);
     return nullptr;
 }
 
@@ -215,6 +210,6 @@ platform::Task ZRKLevelGenerator::CoExportRoundWithScreenshot(Node* roundRoot, N
         co_await platform::NextFrame();
         tray->SetActive(false);
         if (board) board->SetActive(false);
-        ExportRoundByName(panel, exportPath, tray->Name(), roundNumber, exportName);
+        ExportRound(panel, exportPath, tray->Name(), roundNumber, exportName);
     }
 }

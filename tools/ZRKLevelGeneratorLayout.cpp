@@ -9,12 +9,12 @@
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "core/ZRKDefine.h"
 #include "core/ZRKTools.h"
+#include "puzzle/HexGeometry.h"
 #include "tools/EditorCell.h"
+#include "tools/SceneCopy.h"
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/SceneCopy.h"
 
 namespace {
 
@@ -22,10 +22,10 @@ using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
 
-constexpr float ROW_PITCH = 81.406395f;
-constexpr float COL_PITCH = 70.5f;
-constexpr float HALF_ROW = 40.703197f;
 constexpr int PIECE_WIDGET_DEPTH = 10;
+constexpr float SLOT_TOLERANCE = 1.f;  // a point this close on both axes is on the slot
+// The slot grid sits an inner radius right and half a row up of a board frame of its size.
+constexpr Vec3 SLOT_GRID_OFFSET{HexGeometry::INNER_RADIUS, HexGeometry::HALF_ROW, 0};
 
 Vec3 InFrame(Node* frame, Node* node) {
     Vec2 p = frame->WorldToLocal(node->WorldPosition().XY());
@@ -36,7 +36,7 @@ bool Near(Vec3 a, Vec3 b, float tol) { return std::abs(a.x - b.x) <= tol && std:
 
 int FindSlot(const std::vector<Vec3>& slots, Vec3 p) {
     for (size_t i = 0; i < slots.size(); ++i)
-        if (Near(slots[i], p, 1)) return static_cast<int>(i);
+        if (Near(slots[i], p, SLOT_TOLERANCE)) return static_cast<int>(i);
     return -1;
 }
 
@@ -44,7 +44,7 @@ bool Has(const std::vector<int>& list, int v) { return std::find(list.begin(), l
 
 void SetPieceOutline(Node* piece) {
     piece->GetOrAddComponent<platform::Collider>()->points =
-        ZRKLevelGenerator::GetColliderPathPoint(piece, ZRKDefine::HEXAGON_RADIUS);
+        ZRKLevelGenerator::GetColliderPathPoint(piece, HexGeometry::OUTER_RADIUS);
 }
 
 }  // namespace
@@ -53,13 +53,11 @@ void ZRKLevelGenerator::GenerateSelectArea(Node* area, const std::function<void(
     Node* slotRoot = area->Find("Slot");
     if (!slotRoot) slotRoot = area->AddChild("Slot");
     slotRoot->localScale = {mSelectAreaScale, mSelectAreaScale, mSelectAreaScale};
-    const int h = mSelectAreaCol / 2;
     for (int c = 0; c < mSelectAreaCol; ++c) {
         Node* column = slotRoot->AddChild(std::to_string(c));
         for (int r = 0; r < mSelectAreaRow; ++r) {
             Node* slot = EditorCell::Create(column, std::to_string(r));
-            float y = r * ROW_PITCH - mSelectAreaRow * ROW_PITCH / 2 + HALF_ROW + (c % 2 ? HALF_ROW : 0);
-            slot->localPosition = {(c - h) * COL_PITCH + HALF_ROW, y, 0};
+            slot->localPosition = HexGeometry::CellCentre(c, r, mSelectAreaCol, mSelectAreaRow) + SLOT_GRID_OFFSET;
             if (clickDel)
                 slot->Find("Collider")->GetOrAddComponent<platform::EventListener>()->onClick.push_back(
                     [clickDel, slot] { clickDel(slot); });
@@ -104,7 +102,7 @@ LayoutPieceInfo ZRKLevelGenerator::MeasurePiece(Node* piece, int pieceIdx) {
         ++key;
     }
     info.ColCount = key;
-    info.RowCount = static_cast<int>(std::nearbyint(std::abs(maxY - minY) / ROW_PITCH)) + 1;
+    info.RowCount = static_cast<int>(std::nearbyint(std::abs(maxY - minY) / HexGeometry::ROW_PITCH)) + 1;
     return info;
 }
 
@@ -137,7 +135,7 @@ bool ZRKLevelGenerator::PlacePiece2SelectArea(Node* areaRoot, const LayoutPieceI
     const auto dirs = GetHexagonMidPoingDir({});
     for (const Vec3& p : cellPos) {
         for (const Vec3& d : dirs) {
-            int s = FindSlot(areaPosList, p + d * ROW_PITCH);
+            int s = FindSlot(areaPosList, p + d * HexGeometry::ROW_PITCH);
             if (s >= 0 && Has(usedPosList, s) && !Has(mine, s)) return undo();
         }
     }
@@ -153,8 +151,9 @@ std::vector<Vec3> ZRKLevelGenerator::GetAvailabelEmptySlot(std::vector<Vec3>& em
     const auto dirs = GetHexagonMidPoingDir({});
     std::vector<Vec3> result;
     for (const Vec3& s : emptySlotList) {
-        bool surrounded = std::all_of(dirs.begin(), dirs.end(),
-                                      [&](const Vec3& d) { return FindSlot(emptySlotList, s + d * ROW_PITCH) >= 0; });
+        bool surrounded = std::all_of(dirs.begin(), dirs.end(), [&](const Vec3& d) {
+            return FindSlot(emptySlotList, s + d * HexGeometry::ROW_PITCH) >= 0;
+        });
         if (surrounded) result.push_back(s);
     }
     return result;
@@ -172,11 +171,11 @@ void ZRKLevelGenerator::MakeCenter(Node* roundTrans) {
         }
     }
     if (minX > maxX) return;
-    float e = std::nearbyint((maxX - minX) / (mSelectAreaScale * COL_PITCH));
-    float f = std::nearbyint((maxY - minY) / (mSelectAreaScale * ROW_PITCH));
+    float e = std::nearbyint((maxX - minX) / (mSelectAreaScale * HexGeometry::COLUMN_PITCH));
+    float f = std::nearbyint((maxY - minY) / (mSelectAreaScale * HexGeometry::ROW_PITCH));
     float g = std::floor((mSelectAreaCol - e - 1) * 0.5f);
     float v = std::floor((mSelectAreaRow - f) * 0.5f);
-    const Vec2 shift{mSelectAreaScale * COL_PITCH * g, mSelectAreaScale * ROW_PITCH * v};
+    const Vec2 shift{mSelectAreaScale * HexGeometry::COLUMN_PITCH * g, mSelectAreaScale * HexGeometry::ROW_PITCH * v};
     for (size_t p = 0; p < roundTrans->ChildCount(); ++p) {
         Node* piece = roundTrans->Child(p);
         Vec2 pos = frame->WorldToLocal(piece->WorldPosition().XY()) + shift;
@@ -262,7 +261,7 @@ Vec3 ZRKLevelGenerator::GetPieceOffset(Node* pieceTrans) {
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y);
     }
     if (pieceTrans->ChildCount() == 0) return {};
-    return {minX + (maxX - minX) / 2, minY - ZRKDefine::HEXAGON_RADIUS, 0};
+    return {minX + (maxX - minX) / 2, minY - HexGeometry::OUTER_RADIUS, 0};
 }
 
 void ZRKLevelGenerator::MoveOrgPoint2BottomCenter(Node* roundTrans, float scale) {
@@ -275,9 +274,8 @@ void ZRKLevelGenerator::MoveOrgPoint2BottomCenter(Node* roundTrans, float scale)
     }
 }
 
-void ZRKLevelGenerator::LayoutSelectArea(int maxRow, int maxCol) { LayoutSelectArea(EditorRoot(), maxRow, maxCol); }
-
-void ZRKLevelGenerator::LayoutSelectArea(Node* panel, int maxRow, int maxCol) {
+void ZRKLevelGenerator::LayoutSelectArea(int maxRow, int maxCol) {
+    Node* panel = EditorRoot();
     Node* roundRoot = panel ? panel->Find("RoundRoot") : nullptr;
     Node* slotRoot = panel ? panel->Find("SelectArea/Slot") : nullptr;
     if (!roundRoot || !slotRoot) {

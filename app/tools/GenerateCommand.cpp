@@ -11,7 +11,6 @@ struct GenerateArgs {
     std::vector<std::string> folders;
     std::string pieceWeights, typeWeights;
     int spare = 2;
-    float budget = 30;
     RoundBatch::Options options;
 };
 
@@ -33,7 +32,7 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
         ->check(CLI::Range(0, 20));
     cmd->add_option("--seed", o.seed, "seed of the random streams (same seed, same rounds)");
     cmd->add_option("--jobs", o.jobs, "boards cut in parallel (default: all cores)")->check(CLI::Range(1, 256));
-    cmd->add_option("--time-budget", a->budget,
+    cmd->add_option("--time-budget", o.budget,
                     "seconds of cutting per board before giving up (a run that hits it depends on machine speed)")
         ->check(CLI::Range(1, 86400));
     cmd->add_option("--fill2", o.fill2, "fill-twice cells per round")->check(CLI::Range(0, 10));
@@ -44,7 +43,6 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
         LevelGenParam& p = a->options.param;
         LevelToolSetup::ParseWeights(a->pieceWeights, a->typeWeights, p);
         p.MaxRound = a->options.rounds + a->spare;
-        ZRKLevelGenerator::sGenerateBudget = a->budget;
         a->options.progress = LevelToolSetup::Progress;
         LevelToolSetup::PrepareEngine();
         std::string error;

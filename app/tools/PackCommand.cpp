@@ -18,9 +18,9 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("OUTPUT", a->output, "pack folder to create (must not exist)")->required();
     cmd->add_option("--seed", a->seed, "seed of the level numbering");
     cmd->callback([a] {
-        ToolRandom::Scope stream(a->seed);
+        ToolRandom random(a->seed);
         std::string error;
-        if (!LevelPack::Build(a->source, a->output, error)) throw ToolError(error);
+        if (!LevelPack::Build(a->source, a->output, random, error)) throw ToolError(error);
     });
 });
 

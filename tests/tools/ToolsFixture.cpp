@@ -2,23 +2,15 @@
 
 #include "platform/Engine.h"
 #include "tools/EditorScene.h"
-#include "tools/ZRKLevelGenerator.h"
 
 void ToolsFixture::SetUp() {
     EngineFixture::SetUp();
     mFakeTime = 0;
-    ZRKLevelGenerator::sRealtime = [this] { return mFakeTime += 0.01f; };
-    ZRKLevelGenerator::sAddRoundBtn = nullptr;
-    ZRKLevelGenerator::sAddRoundClick = nullptr;
     mPanel = EditorScene::Create(platform::Engine::Get().Scene());
-    ZRKLevelGenerator::sEditorRoot = mPanel;
 }
 
-void ToolsFixture::TearDown() {
-    ZRKLevelGenerator::sRealtime = nullptr;
-    ZRKLevelGenerator::sEditorRoot = nullptr;
-    ZRKLevelGenerator::sAddRoundBtn = nullptr;
-    EngineFixture::TearDown();
+ZRKLevelGenerator::Options ToolsFixture::GeneratorOptions(uint32_t seed) {
+    return {.random = ToolRandom(seed), .realtime = [this] { return mFakeTime += 0.01f; }, .editorRoot = mPanel};
 }
 
 void ToolsFixture::MakeBoard(int rows, int cols) {

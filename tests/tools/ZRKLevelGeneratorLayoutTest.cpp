@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKGameConfig.h"
 #include "tests/tools/ToolsFixture.h"
@@ -17,15 +18,15 @@
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
 #include "tools/RoundDecorator.h"
-#include "tools/ToolRandom.h"
 
 using platform::Node;
 using platform::Vec3;
 
 namespace {
 
-constexpr float ROW = 81.406395f;
-constexpr float COL = 70.5f;
+constexpr float ROW = HexGeometry::ROW_PITCH;
+constexpr float COL = HexGeometry::COLUMN_PITCH;
+constexpr float TRAY = HexGeometry::TRAY_SCALE;
 
 class ZRKLevelGeneratorLayoutTest : public ToolsFixture {
 protected:
@@ -76,18 +77,18 @@ protected:
 TEST_F(ZRKLevelGeneratorLayoutTest, SlotGridFollowsTheBoardLattice) {
     Node* slots = SlotRoot();
     ASSERT_EQ(slots->ChildCount(), 18u);
-    EXPECT_FLOAT_EQ(slots->localScale.x, 0.56f);
+    EXPECT_FLOAT_EQ(slots->localScale.x, TRAY);
     Vec3 c0 = slots->Find("0/0")->localPosition, c1 = slots->Find("1/0")->localPosition;
-    EXPECT_NEAR(c0.x, -9 * COL + ROW / 2, 1e-3);
-    EXPECT_NEAR(c0.y, -3 * ROW + ROW / 2, 1e-3);
-    EXPECT_NEAR(c1.y - c0.y, ROW / 2, 1e-3);
+    EXPECT_NEAR(c0.x, -9 * COL + HexGeometry::INNER_RADIUS, 1e-3);
+    EXPECT_NEAR(c0.y, -3 * ROW + HexGeometry::HALF_ROW, 1e-3);
+    EXPECT_NEAR(c1.y - c0.y, HexGeometry::HALF_ROW, 1e-3);
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, OneBandRowsAndSpacing) {
     MakeBoard(6, 9);
     // A one-row piece lands on row (6 - 1) / 2 = 2; a six-row bar on row 0.
     MakeRound({{{0, 0}}, {{0, 2}, {1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}}});
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    Generator().LayoutSelectArea(6, 18);
     Node* round = Laid();
     EXPECT_FALSE(round->ActiveSelf());
     // Width 1 + 1 + 1 = 3: start column floor((18 - 3) / 2) = 7.
@@ -100,7 +101,7 @@ TEST_F(ZRKLevelGeneratorLayoutTest, OneBandRowsAndSpacing) {
 TEST_F(ZRKLevelGeneratorLayoutTest, TouchingAndOffTrayPlacementsAreRefusedAndUndone) {
     MakeBoard(6, 9);
     MakeRound({{{0, 0}}, {{0, 4}}});
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    Generator().LayoutSelectArea(6, 18);
     Node* round = Laid();
     auto slots = ZRKLevelGenerator::SlotPositions(SlotRoot());
     std::vector<int> used;
@@ -123,11 +124,11 @@ TEST_F(ZRKLevelGeneratorLayoutTest, WideRoundsOverflowAndStayApart) {
     for (int p = 0; p < 10; ++p) pieces.push_back({{0, p}, {1, p}, {2, p}});
     pieces[9] = {{0, 12}, {0, 13}, {0, 14}, {1, 14}};
     MakeRound(pieces);
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    Generator().LayoutSelectArea(6, 18);
     Node* round = Laid();
     ASSERT_NE(round->Name(), "fail");
     LevelCheck::Pieces info;
-    ZRKLevelGenerator::MoveOrgPoint2BottomCenter(round, 0.56f);
+    ZRKLevelGenerator::MoveOrgPoint2BottomCenter(round, TRAY);
     for (size_t i = 0; i < round->ChildCount(); ++i) {
         ZRKPieceInfo p;
         p.PiecePos = round->Child(i)->localPosition;
@@ -143,38 +144,37 @@ TEST_F(ZRKLevelGeneratorLayoutTest, OutlinesTraceTheUnionOfCells) {
     MakeBoard(6, 9);
     MakeRound({{{0, 0}}, {{0, 2}, {1, 2}, {2, 2}}});
     Node* round = mPanel->Find("RoundRoot/Round1");
-    auto single = ZRKLevelGenerator::GetColliderPathPoint(round->Child(0), 47);
+    const float radius = HexGeometry::OUTER_RADIUS;
+    auto single = ZRKLevelGenerator::GetColliderPathPoint(round->Child(0), radius);
     ASSERT_EQ(single.size(), 6u);
     Vec3 centre = round->Child(0)->Child(0)->localPosition;
-    EXPECT_NEAR(single[0].x, centre.x - 23.5f, 1e-3);  // starts at the lower-left corner
-    EXPECT_EQ(ZRKLevelGenerator::GetColliderPathPoint(round->Child(1), 47).size(), 14u);
+    EXPECT_NEAR(single[0].x, centre.x - radius / 2, 1e-3);  // starts at the lower-left corner
+    EXPECT_EQ(ZRKLevelGenerator::GetColliderPathPoint(round->Child(1), radius).size(), 14u);
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, DragSnapsToColumnsAndHalfRows) {
     MakeBoard(6, 9);
     MakeRound({{{0, 0}}});
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    Generator().LayoutSelectArea(6, 18);
     Node* piece = Laid()->Child(0);
     auto* drag = piece->GetComponent<ZRKLevelEditorDragDropItem>();
     Vec3 start = piece->localPosition;
-    drag->OnDragDropMove({0.56f * COL, 0});
-    EXPECT_NEAR(piece->localPosition.x - start.x, 0.56f * COL, 1e-3);
-    drag->OnDragDropMove({0, 0.56f * ROW});
-    EXPECT_NEAR(piece->localPosition.y - start.y, 0.56f * ROW / 2, 1e-3);
+    drag->OnDragDropMove({TRAY * COL, 0});
+    EXPECT_NEAR(piece->localPosition.x - start.x, TRAY * COL, 1e-3);
+    drag->OnDragDropMove({0, TRAY * ROW});
+    EXPECT_NEAR(piece->localPosition.y - start.y, TRAY * ROW / 2, 1e-3);
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvable) {
     MakeBoard(4, 5);
-    {
-        ToolRandom::Scope stream(5);
-        ASSERT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, TypicalParam(2), false), 2);
-    }
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
+    auto generator = Generator(5);
+    ASSERT_EQ(generator.GenerateRound(mPanel, TypicalParam(2), false), 2);
+    generator.LayoutSelectArea(6, 18);
     const auto dir = mDataDir / "Board";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(ZRKLevelGenerator::ExportMapSetting(dir.string(), ""));
+    ASSERT_TRUE(generator.ExportMapSetting(dir.string(), ""));
     Laid(0)->SetName("fail");  // a failed layout is skipped and takes no number
-    ASSERT_TRUE(ZRKLevelGenerator::ExportRoundSetting(dir.string(), ""));
+    ASSERT_TRUE(generator.ExportRoundSetting(dir.string(), ""));
     Frames(6);
     EXPECT_FALSE(std::filesystem::exists(dir / "round2.json"));
     ASSERT_TRUE(std::filesystem::exists(dir / "round1.json"));
@@ -199,21 +199,22 @@ TEST_F(ZRKLevelGeneratorLayoutTest, ExportedFilesHaveTheTablesAndReadBackSolvabl
     ASSERT_NO_FATAL_FAILURE(ExpectExportedRoundPlays(dir, obstacles));
     // Exporting again moves origins by nothing: the same file.
     std::string once = ReadFile(dir / "round1.json");
-    ASSERT_TRUE(ZRKLevelGenerator::ExportRoundByName(dir.string(), Laid(1)->Name(), 1, ""));
+    ASSERT_TRUE(generator.ExportRoundByName(dir.string(), Laid(1)->Name(), 1, ""));
     EXPECT_EQ(ReadFile(dir / "round1.json"), once);
 }
 
 TEST_F(ZRKLevelGeneratorLayoutTest, FinishedRoundsExportOneEntryPerObstacleCellAndTheirExtraPieces) {
     MakeBoard(2, 3);
     Node* round = MakeRound({{{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{0, 2}, {1, 2}}});
-    ToolRandom::Scope stream(3);
-    ASSERT_TRUE(RoundDecorator::AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
-    ZRKLevelGenerator::LayoutSelectArea(6, 18);
-    ASSERT_TRUE(RoundDecorator::AddInterference(Laid(), SlotRoot()));
+    RoundDecorator decorator{ToolRandom(3)};
+    ASSERT_TRUE(decorator.AddObstacle(round, 4));  // shared by every neighbour: marks on copies too
+    auto generator = Generator();
+    generator.LayoutSelectArea(6, 18);
+    ASSERT_TRUE(decorator.AddInterference(Laid(), SlotRoot()));
     const auto dir = mDataDir / "Finished";
     std::filesystem::create_directories(dir);
-    ASSERT_TRUE(ZRKLevelGenerator::ExportMapSetting(dir.string(), ""));
-    ASSERT_TRUE(ZRKLevelGenerator::ExportRoundByName(dir.string(), "Round1", 1, ""));
+    ASSERT_TRUE(generator.ExportMapSetting(dir.string(), ""));
+    ASSERT_TRUE(generator.ExportRoundByName(dir.string(), "Round1", 1, ""));
     auto round1 = nlohmann::ordered_json::parse(ReadFile(dir / "round1.json"));
     std::vector<std::string> keys;
     for (auto& [k, v] : round1.items()) keys.push_back(k);

@@ -5,12 +5,14 @@
 
 #include "platform/Engine.h"
 #include "core/ZRKTools.h"
+#include "puzzle/HexGeometry.h"
 #include "tests/tools/ToolsFixture.h"
+#include "tools/RoundBatch.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/ToolRandom.h"
 
 using platform::Vec3;
+using RoundCut = ZRKLevelGenerator::RoundCut;
 
 namespace {
 
@@ -22,10 +24,9 @@ protected:
         for (size_t i = 0; i < map->ChildCount(); ++i) cells.push_back(map->Child(i)->localPosition);
         return cells;
     }
-    std::vector<ZRKLevelGenerator::RoundCut> Cut(uint32_t seed, const LevelGenParam& param) {
-        ToolRandom::Scope stream(seed);
-        std::vector<ZRKLevelGenerator::RoundCut> cuts;
-        ZRKLevelGenerator::CutRounds(BoardCells(), param, [&](auto& cut) { cuts.push_back(cut); });
+    std::vector<RoundCut> Cut(uint32_t seed, const LevelGenParam& param) {
+        std::vector<RoundCut> cuts;
+        Generator(seed).CutRounds(BoardCells(), param, [&](auto& cut) { cuts.push_back(cut); });
         return cuts;
     }
     platform::Node* RoundRoot() { return mPanel->Find("RoundRoot"); }
@@ -52,20 +53,49 @@ TEST_F(ZRKLevelGeneratorTest, SeededCutsRepeatAndCoverEveryCellOnceWithConnected
     }
 }
 
+TEST_F(ZRKLevelGeneratorTest, EachGeneratorDrawsFromItsOwnStream) {
+    MakeBoard(4, 6);
+    const LevelGenParam param = TypicalParam(3);
+    const auto cells = BoardCells();
+    const auto alone = Cut(77, param);
+    ASSERT_EQ(alone.size(), 3u);
+    // Two generators of one seed, attempts interleaved: neither sees the other's draws.
+    auto a = Generator(77), b = Generator(77);
+    std::vector<RoundCut> fromA, fromB;
+    for (int i = 0; i < 1000 && fromA.size() < alone.size(); ++i) {
+        RoundCut cutA, cutB;
+        if (a.TryCut(cells, param, cutA)) fromA.push_back(cutA);
+        if (b.TryCut(cells, param, cutB)) fromB.push_back(cutB);
+    }
+    EXPECT_EQ(fromA, alone);
+    EXPECT_EQ(fromB, alone);
+    // A parallel batch gives every board its own stream, so the thread count changes nothing.
+    RoundBatch::Options options;
+    options.param = param;
+    options.seed = 5;
+    const std::vector<std::vector<Vec3>> boards(6, cells);
+    const auto serial = RoundBatch::CutBoards(boards, options);
+    options.jobs = 4;
+    EXPECT_EQ(RoundBatch::CutBoards(boards, options), serial);
+    EXPECT_NE(serial[0], serial[1]);
+}
+
 TEST_F(ZRKLevelGeneratorTest, UnweightedDrawsRaiseTheAssert) {
     MakeBoard(4, 5);
     LevelGenParam noCounts = TypicalParam(1);
     noCounts.Piece4Weight = noCounts.Piece5Weight = noCounts.Piece6Weight = 0;
-    EXPECT_THROW(ZRKLevelGenerator::RandomPieceCount(noCounts), ZRKAssertError);
+    auto generator = Generator();
+    EXPECT_THROW(generator.RandomPieceCount(noCounts), ZRKAssertError);
     LevelGenParam noTypes = TypicalParam(1);
     noTypes.PieceType1Weight = noTypes.PieceType2Weight = noTypes.PieceType3Weight = noTypes.PieceType4Weight =
         noTypes.PieceType5Weight = 0;
-    EXPECT_THROW(ZRKLevelGenerator::TryGenerateRound(mPanel, noTypes), ZRKAssertError);
+    EXPECT_THROW(generator.TryGenerateRound(mPanel, noTypes), ZRKAssertError);
     EXPECT_EQ(RoundRoot()->ChildCount(), 0u);
 }
 
 TEST_F(ZRKLevelGeneratorTest, AttemptsThatCannotPlaceSpareCellsFail) {
     MakeBoard(4, 5);
+    auto generator = Generator();
     struct Case { const char* name; int deviation; int typeWeights[5]; };
     const Case cases[] = {
         {"zero deviation", 0, {0, 1, 1, 1, 1}},
@@ -78,7 +108,7 @@ TEST_F(ZRKLevelGeneratorTest, AttemptsThatCannotPlaceSpareCellsFail) {
         p.PieceType3Weight = c.typeWeights[2], p.PieceType4Weight = c.typeWeights[3];
         p.PieceType5Weight = c.typeWeights[4];
         p.Piece4Weight = 1, p.Piece5Weight = p.Piece6Weight = 0;  // base sizes stay below 20
-        for (int i = 0; i < 20; ++i) EXPECT_FALSE(ZRKLevelGenerator::TryGenerateRound(mPanel, p)) << c.name;
+        for (int i = 0; i < 20; ++i) EXPECT_FALSE(generator.TryGenerateRound(mPanel, p)) << c.name;
     }
     EXPECT_EQ(RoundRoot()->ChildCount(), 0u);
 }
@@ -89,7 +119,7 @@ TEST_F(ZRKLevelGeneratorTest, SingleCellsOnlyCutABoardOfExactlyThatMany) {
     p.MaxRound = 1;
     p.Piece4Weight = 1;
     p.PieceType1Weight = 1;
-    ASSERT_TRUE(ZRKLevelGenerator::TryGenerateRound(mPanel, p));
+    ASSERT_TRUE(Generator().TryGenerateRound(mPanel, p));
     platform::Node* round = RoundRoot()->Child(0);
     EXPECT_EQ(round->Name(), "Round1");
     ASSERT_EQ(round->ChildCount(), 4u);
@@ -98,11 +128,12 @@ TEST_F(ZRKLevelGeneratorTest, SingleCellsOnlyCutABoardOfExactlyThatMany) {
 
 TEST_F(ZRKLevelGeneratorTest, MaxRoundZeroAndTooSmallBoardsReturnAtOnce) {
     MakeBoard(1, 3);
+    auto generator = Generator();
     LevelGenParam p = TypicalParam(0);
-    EXPECT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, p, true), 0);
+    EXPECT_EQ(generator.GenerateRound(mPanel, p, true), 0);
     EXPECT_FALSE(mLog.Contains("Round"));
     p.MaxRound = 2;
-    EXPECT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, p, true), 0);
+    EXPECT_EQ(generator.GenerateRound(mPanel, p, true), 0);
     EXPECT_TRUE(mLog.Contains("地图太小，至少需要4个六边形"));
     EXPECT_EQ(mFakeTime, 0.f);  // no attempt ran against the budget
 }
@@ -112,16 +143,18 @@ TEST_F(ZRKLevelGeneratorTest, HopelessRequestsStopAtTheTimeBudget) {
     LevelGenParam p = TypicalParam(3);
     p.PieceDeviation = 0;  // four pieces of at most four cells never fill twenty
     p.Piece5Weight = p.Piece6Weight = p.PieceType5Weight = 0;
-    EXPECT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, p, false), 0);
+    EXPECT_EQ(Generator().GenerateRound(mPanel, p, false), 0);
     EXPECT_TRUE(mLog.Contains("只成功生成了0个Round"));
 }
 
 TEST_F(ZRKLevelGeneratorTest, SecondCallNumbersRoundsOnButRestartsButtons) {
     MakeBoard(4, 5);
     std::vector<std::string> buttons;
-    ZRKLevelGenerator::sAddRoundBtn = [&](const std::string& name) { buttons.push_back(name); };
-    EXPECT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, TypicalParam(2), true), 2);
-    EXPECT_EQ(ZRKLevelGenerator::GenerateRound(mPanel, TypicalParam(2), true), 2);
+    auto options = GeneratorOptions();
+    options.addRoundBtn = [&](const std::string& name) { buttons.push_back(name); };
+    ZRKLevelGenerator generator(std::move(options));
+    EXPECT_EQ(generator.GenerateRound(mPanel, TypicalParam(2), true), 2);
+    EXPECT_EQ(generator.GenerateRound(mPanel, TypicalParam(2), true), 2);
     ASSERT_EQ(RoundRoot()->ChildCount(), 4u);
     EXPECT_EQ(RoundRoot()->Child(2)->Name(), "Round3");
     EXPECT_EQ(RoundRoot()->Child(3)->Name(), "Round4");
@@ -138,10 +171,11 @@ TEST_F(ZRKLevelGeneratorTest, BoardsOffTheLatticeFailClearly) {
     // A cell squeezed between two lattice directions of its neighbour.
     platform::Node* map = mPanel->Find("MapRoot/Map");
     map->Child(1)->localPosition = map->Child(0)->localPosition + Vec3{35, 60, 0};
+    auto generator = Generator();
     std::string error;
     for (int i = 0; i < 50 && error.empty(); ++i) {
         try {
-            ZRKLevelGenerator::TryGenerateRound(mPanel, TypicalParam(1));
+            generator.TryGenerateRound(mPanel, TypicalParam(1));
         } catch (const ZRKAssertError& e) {
             error = e.what();
         }
@@ -150,9 +184,9 @@ TEST_F(ZRKLevelGeneratorTest, BoardsOffTheLatticeFailClearly) {
 }
 
 TEST_F(ZRKLevelGeneratorTest, GeometryHelpers) {
-    auto corners = ZRKLevelGenerator::GetHexagonPoint(platform::Vec2{0, 0}, 47);
-    EXPECT_FLOAT_EQ(corners[2].x, -23.5f);
-    EXPECT_NEAR(corners[2].y, -40.703197f, 1e-4);
+    auto corners = ZRKLevelGenerator::GetHexagonPoint(platform::Vec2{0, 0}, HexGeometry::OUTER_RADIUS);
+    EXPECT_FLOAT_EQ(corners[2].x, -HexGeometry::OUTER_RADIUS / 2);
+    EXPECT_NEAR(corners[2].y, -HexGeometry::INNER_RADIUS, 1e-4);
     auto c3 = ZRKLevelGenerator::GetHexagonPoint(Vec3{1, 2, 5}, 10);
     EXPECT_EQ(c3[1].z, 0.f);
     EXPECT_EQ(c3[2].z, 5.f);
