@@ -30,13 +30,13 @@ FrameTimes MainLoop::Run(Engine& engine, const Options& options) {
     });
 
     FrameTimes times;
-    using Clock = std::chrono::steady_clock;
-    Clock::time_point last = Clock::now();
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point last = Steady::now();
     float dt = 1.f / 60.f;  // the first frame has nothing to measure
     auto done = [&] { return engine.QuitRequested() || (options.until && options.until()); };
     while (!done() && engine.GetBackend().PollEvents(engine)) {
         engine.Step(options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(dt, options.maxDeltaTime));
-        Clock::time_point now = Clock::now();
+        Steady::time_point now = Steady::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         times.Add(elapsed);
