@@ -12,7 +12,6 @@ public:
     platform::Value CallStatic(const std::string& method, const platform::Args& args = {}) const {
         return mPlugin ? mPlugin->CallStatic(mClassName, method, args) : platform::Value(std::string());
     }
-    const std::string& ClassName() const { return mClassName; }
 
 private:
     Plugin* mPlugin = nullptr;

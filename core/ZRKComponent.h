@@ -13,7 +13,8 @@ using OnTraverseCallback = std::function<bool(platform::Node*, const platform::A
 // Base of the game's scene components: child lookup by path, get-or-add, traversal.
 class ZRKComponent : public platform::Component {
 public:
-    platform::Node* _Transform() const { return GetNode(); }
+    // The game's own name for it, reserved spelling and all.
+    platform::Node* _Transform() const { return GetNode(); }  // NOLINT(bugprone-reserved-identifier)
 
     template <typename T>
     T* ZRKAddComponent() { return GetNode()->AddComponent<T>(); }

@@ -8,7 +8,7 @@ class Behaviour : public Component {
 public:
     Behaviour();
     ~Behaviour() override;
-    // dt: scaled seconds of this frame. Called only while the node is active in the hierarchy.
+    // dt: game seconds of this frame. Called only while the node is active in the hierarchy.
     virtual void Update(float dt) = 0;
     // Whether Update is called while the game clock is suspended (UI that must keep moving).
     bool mUnscaled = false;

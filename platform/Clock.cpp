@@ -13,7 +13,7 @@ void Clock::Advance(float dt) {
     ++mFrame;
     mManualReal += dt;
     mUnscaledDelta = dt;
-    mDelta = mSuspended ? 0.f : dt * mTimeScale;
+    mDelta = mSuspended ? 0.f : dt;
     mGameTime += mDelta;
 }
 

@@ -5,20 +5,18 @@
 
 namespace platform {
 
-// Game time (scaled, stops while the app is suspended), frame delta and real time since start.
+// Game time (stops while the app is suspended), frame delta and real time since start.
 // Dates read "now" through here too, so a test can move the calendar.
 class Clock {
 public:
     Clock();
 
-    float Time() const { return static_cast<float>(mGameTime); }      // scaled game seconds
-    float DeltaTime() const { return mDelta; }                          // scaled seconds of this frame
-    float UnscaledDeltaTime() const { return mUnscaledDelta; }
+    float Time() const { return static_cast<float>(mGameTime); }  // game seconds
+    float DeltaTime() const { return mDelta; }                      // game seconds of this frame
+    float UnscaledDeltaTime() const { return mUnscaledDelta; }      // real seconds of this frame
     float RealtimeSinceStartup() const;
     int FrameCount() const { return mFrame; }
 
-    float TimeScale() const { return mTimeScale; }
-    void SetTimeScale(float scale) { mTimeScale = scale; }
     void SetSuspended(bool suspended) { mSuspended = suspended; }
     bool Suspended() const { return mSuspended; }
 
@@ -36,7 +34,6 @@ private:
     double mManualReal = 0;
     float mDelta = 0;
     float mUnscaledDelta = 0;
-    float mTimeScale = 1;
     int mFrame = 0;
     bool mSuspended = false;
     bool mManual = false;

@@ -6,7 +6,6 @@
 #include "platform/Behaviour.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Resources.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -21,11 +20,6 @@ Engine::Engine()
 Engine::~Engine() {
     mTasks.clear();
     mScene.reset();
-}
-
-PlayerPrefs& Engine::Prefs() {
-    if (!mPrefs) mPrefs = std::make_unique<PlayerPrefs>(mPersistentPath);
-    return *mPrefs;
 }
 
 void Engine::SetBackend(std::unique_ptr<Backend> backend) { mBackend = std::move(backend); }

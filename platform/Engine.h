@@ -16,7 +16,6 @@ namespace platform {
 
 class Node;
 class Behaviour;
-class PlayerPrefs;
 class Resources;
 
 constexpr float DESIGN_WIDTH = 768.f;
@@ -32,7 +31,6 @@ public:
     Node* Scene() { return mScene.get(); }
     InputSystem& Input() { return *mInput; }
     Resources& GetResources() { return *mResources; }
-    PlayerPrefs& Prefs();
 
     // Back-end; the headless one until the app installs another.
     void SetBackend(std::unique_ptr<Backend> backend);
@@ -106,7 +104,6 @@ private:
     std::unique_ptr<Backend> mBackend;
     std::unique_ptr<InputSystem> mInput;
     std::unique_ptr<Resources> mResources;
-    std::unique_ptr<PlayerPrefs> mPrefs;
     std::string mPersistentPath, mSettingsPath, mDataPath;
     std::vector<std::pair<int, std::function<void()>>> mFrameCallbacks;
     int mNextCallbackId = 1;

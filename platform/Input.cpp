@@ -75,21 +75,21 @@ void InputSystem::Handle(Node* scene, const PointerEvent& e) {
             mPressPos = e.position;
             mDragging = nullptr;
             mPressed = Pick(scene, e.position);
-            if (auto* l = ListenerFor(mPressed, [](auto& l) { return !l.onPress.empty(); })) Fire(l->onPress, true);
+            if (auto* l = ListenerFor(mPressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, true);
             break;
         }
         case PointerEvent::Type::Move: {
             if (!mDown) {
                 Node* over = Pick(scene, e.position);
                 if (over != mHovered) {
-                    if (auto* l = ListenerFor(mHovered, [](auto& l) { return !l.onHover.empty(); })) Fire(l->onHover, false);
+                    if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); })) Fire(l->onHover, false);
                     mHovered = over;
-                    if (auto* l = ListenerFor(mHovered, [](auto& l) { return !l.onHover.empty(); })) Fire(l->onHover, true);
+                    if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); })) Fire(l->onHover, true);
                 }
                 break;
             }
             if (!mDragging && mPressed && (e.position - mPressPos).Length() > mDragThreshold) {
-                auto* l = ListenerFor(mPressed, [](auto& l) { return l.HandlesDrag(); });
+                auto* l = ListenerFor(mPressed, [](auto& c) { return c.HandlesDrag(); });
                 if (l) {
                     mDragging = l->GetNode();
                     Fire(l->onDragStart, mPressPos);
@@ -108,18 +108,18 @@ void InputSystem::Handle(Node* scene, const PointerEvent& e) {
             mPressed = mDragging = nullptr;
             if (dragged)
                 if (auto* l = dragged->GetComponent<EventListener>()) Fire(l->onDragEnd, e.position);
-            if (auto* l = ListenerFor(pressed, [](auto& l) { return !l.onPress.empty(); })) Fire(l->onPress, false);
+            if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, false);
             bool moved = (e.position - mPressPos).Length() > mDragThreshold;
             if (pressed && !dragged && !moved) {
                 Node* over = Pick(scene, e.position);
                 if (over == pressed || (over && pressed->IsAncestorOf(over)))
-                    if (auto* l = ListenerFor(pressed, [](auto& l) { return !l.onClick.empty(); })) Fire(l->onClick);
+                    if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onClick.empty(); })) Fire(l->onClick);
             }
             break;
         }
         case PointerEvent::Type::Wheel: {
             Node* over = Pick(scene, e.position);
-            if (auto* l = ListenerFor(over, [](auto& l) { return !l.onScroll.empty(); })) Fire(l->onScroll, e.wheel);
+            if (auto* l = ListenerFor(over, [](auto& c) { return !c.onScroll.empty(); })) Fire(l->onScroll, e.wheel);
             break;
         }
     }

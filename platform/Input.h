@@ -39,8 +39,6 @@ public:
 
     // Hit test: the topmost active collider at a world point (nullptr when none).
     Node* Pick(Node* scene, Vec2 world) const;
-    Node* Pressed() const { return mPressed; }
-    Node* Hovered() const { return mHovered; }
     Vec2 LastPosition() const { return mLast; }
     bool IsDown() const { return mDown; }
     void Forget(const Node* node);

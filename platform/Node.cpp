@@ -58,14 +58,6 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     localScale = {local.ScaleX(), local.ScaleY(), localScale.z};
 }
 
-size_t Node::SiblingIndex() const {
-    if (!mParent) return 0;
-    auto& s = mParent->mChildren;
-    for (size_t i = 0; i < s.size(); ++i)
-        if (s[i].get() == this) return i;
-    return 0;
-}
-
 Node* Node::Find(std::string_view path) const {
     const Node* cur = this;
     while (!path.empty()) {
@@ -141,14 +133,6 @@ void Node::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     mComponents.push_back(std::move(c));
     raw->Awake();
-}
-
-void Node::RemoveComponent(Component* component) {
-    auto it = std::find_if(mComponents.begin(), mComponents.end(), [&](auto& c) { return c.get() == component; });
-    if (it == mComponents.end()) return;
-    (*it)->OnDestroy();
-    if (Engine::Exists()) Engine::Get().ForgetComponent(component);
-    mComponents.erase(it);
 }
 
 void Node::Destroy() {

@@ -34,7 +34,6 @@ public:
     void SetParent(Node* parent, bool keepWorld = false);
     size_t ChildCount() const { return mChildren.size(); }
     Node* Child(size_t index) const { return index < mChildren.size() ? mChildren[index].get() : nullptr; }
-    size_t SiblingIndex() const;
     // Slash-separated path below this node ("Board/BtnOk"); nullptr when missing.
     Node* Find(std::string_view path) const;
     // First descendant with this name, depth-first.
@@ -92,7 +91,6 @@ public:
         return out;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return mComponents; }
-    void RemoveComponent(Component* component);
 
     // Destroys the node and its subtree at the end of the frame (it is hidden at once).
     void Destroy();

@@ -36,16 +36,6 @@ WaitAwaiter WaitSeconds(float seconds) {
     }};
 }
 
-WaitAwaiter WaitSecondsRealtime(float seconds) {
-    const Clock& clock = Engine::Get().GetClock();
-    float until = clock.RealtimeSinceStartup() + seconds;
-    int frame = clock.FrameCount();
-    return {[until, frame] {
-        const Clock& c = Engine::Get().GetClock();
-        return c.FrameCount() > frame && c.RealtimeSinceStartup() >= until - 1e-5f;
-    }};
-}
-
 WaitAwaiter WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
 
 WaitAwaiter TaskHandle::Completed() const {

@@ -99,8 +99,7 @@ struct WaitAwaiter {
 
 WaitAwaiter NextFrame();
 WaitAwaiter WaitFrames(int frames);
-WaitAwaiter WaitSeconds(float seconds);          // game time
-WaitAwaiter WaitSecondsRealtime(float seconds);  // real time
+WaitAwaiter WaitSeconds(float seconds);  // game time
 WaitAwaiter WaitUntil(std::function<bool()> predicate);
 
 // A started task, as the runner holds it.
@@ -109,7 +108,6 @@ public:
     TaskState(Task task, const Component* owner) : mTask(std::move(task)), mOwner(owner) {}
     Task& Get() { return mTask; }
     const Component* Owner() const { return mOwner; }
-    bool Stopped() const { return mStopped; }
     void Stop() { mStopped = true; }
     bool Finished() const { return mStopped || mTask.Done(); }
 

@@ -65,20 +65,6 @@ void Tween::Play() {
     if (delay <= 0) Sample(0);
 }
 
-void Tween::Finish() {
-    if (mFinished) return;
-    mTime = delay + duration;
-    Sample(1);
-    mFinished = true;
-    auto handlers = onFinished;
-    for (auto& h : handlers) h();
-}
-
-WaitAwaiter Tween::Completed() const {
-    const Tween* self = this;
-    return WaitUntil([self] { return self->mFinished; });
-}
-
 Tween* Tween::Of(Node* node, Property property) {
     for (auto& c : node->Components())
         if (auto* t = dynamic_cast<Tween*>(c.get()); t && t->property == property) {
@@ -121,13 +107,6 @@ Tween* Tween::AlphaTo(Node* node, float to, float duration, Ease ease) {
     if (auto* p = node->GetComponent<Panel>()) t->alphaFrom = p->alpha;
     else if (auto* w = node->GetComponent<Widget>()) t->alphaFrom = w->alpha;
     t->alphaTo = to;
-    return t->Start(duration, ease);
-}
-
-Tween* Tween::ColorTo(Node* node, Color to, float duration, Ease ease) {
-    Tween* t = Of(node, Property::Color);
-    if (auto* w = node->GetComponent<Widget>()) t->colorFrom = w->color;
-    t->colorTo = to;
     return t->Start(duration, ease);
 }
 

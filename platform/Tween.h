@@ -5,7 +5,6 @@
 #include "platform/Behaviour.h"
 #include "platform/Easing.h"
 #include "platform/Math.h"
-#include "platform/Task.h"
 
 namespace platform {
 
@@ -29,18 +28,13 @@ public:
     void Update(float dt) override;
     // Puts the property at the start and runs again.
     void Play();
-    void Finish();  // jumps to the end and fires onFinished
     bool Finished() const { return mFinished; }
-    float Elapsed() const { return mTime; }
-    // co_await tween->Completed()
-    WaitAwaiter Completed() const;
     void Sample(float t);
 
     // Starts a tween on `node`, replacing a running one of the same property.
     static Tween* MoveTo(class Node* node, Vec3 to, float duration, Ease ease = Ease::OutQuad, bool world = false);
     static Tween* ScaleTo(class Node* node, Vec3 to, float duration, Ease ease = Ease::OutQuad);
     static Tween* AlphaTo(class Node* node, float to, float duration, Ease ease = Ease::Linear);
-    static Tween* ColorTo(class Node* node, Color to, float duration, Ease ease = Ease::Linear);
     static Tween* Of(class Node* node, Property property);  // gets or adds, stopped
 
 private:

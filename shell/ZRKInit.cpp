@@ -1,6 +1,3 @@
 #include "shell/ZRKInit.h"
 
-platform::Task ZRKInit::OnInit() {
-    // The player-statistics store joins here once it exists; nothing else starts this early.
-    co_return;
-}
+platform::Task ZRKInit::OnInit() { co_return; }

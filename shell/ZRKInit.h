@@ -2,7 +2,7 @@
 #include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
 
-// The first preload module: brings up the stores the rest of start-up relies on.
+// The first preload module: its OnInit runs before every other module's.
 class ZRKInit : public ZRKIModule, public platform::Singleton<ZRKInit> {
 public:
     platform::Task OnInit() override;

@@ -1,9 +1,11 @@
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 #include "app/game/GameApp.h"
 #include "platform/Singleton.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"Cropfit: a farm puzzle of hexagon crops"};
     GameApp::Options o;
     app.add_flag("--headless", o.headless, "Run with no window and no sound (fixed 1/60 s steps, as fast as possible)");
@@ -25,4 +27,9 @@ int main(int argc, char** argv) {
     // Tear the game down while everything it uses still exists.
     platform::SingletonRegistry::ResetAll();
     return code;
+} catch (const std::exception& e) {
+    // A failure nothing inside the game could handle: say what it was rather than abort.
+    std::cerr << "cropfit: " << e.what() << "\n";
+    platform::SingletonRegistry::ResetAll();
+    return 1;
 }

@@ -12,10 +12,6 @@ WaitAwaiter TrackEntry::Completed() const {
     return WaitUntil([self] { return self->complete; });
 }
 
-bool Animator::HasClip(const std::string& name) const {
-    return (!skeleton.empty() && AnimationLibrary::Find(skeleton + "/" + name)) || AnimationLibrary::Find(name);
-}
-
 std::shared_ptr<TrackEntry> Animator::MakeEntry(const std::string& name, bool loop, float delay) {
     auto e = std::make_shared<TrackEntry>();
     e->name = name;

@@ -37,7 +37,6 @@ public:
     std::shared_ptr<TrackEntry> AddAnimation(int track, const std::string& name, bool loop, float delay = 0);
     void ClearTrack(int track);
     std::shared_ptr<TrackEntry> Current(int track) const;
-    bool HasClip(const std::string& name) const;
 
     void Update(float dt) override;
 

@@ -1,5 +1,7 @@
 #include "platform/draw/OpaqueArea.h"
 
+#include <cstddef>
+
 namespace platform {
 namespace {
 
@@ -7,7 +9,7 @@ class AlphaReader {
 public:
     explicit AlphaReader(SDL_Surface* s) : mSurface(s) {}
     bool Opaque(int x, int y) const {
-        auto* row = static_cast<const Uint8*>(mSurface->pixels) + y * mSurface->pitch;
+        auto* row = static_cast<const Uint8*>(mSurface->pixels) + static_cast<std::ptrdiff_t>(y) * mSurface->pitch;
         Uint32 px = reinterpret_cast<const Uint32*>(row)[x];
         return (px & mSurface->format->Amask) == mSurface->format->Amask;
     }

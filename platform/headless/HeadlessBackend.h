@@ -24,8 +24,6 @@ public:
     Audio& GetAudio() override { return mAudio; }
     HeadlessAudio& Recorder() { return mAudio; }
     Vec2 ScreenSize() const override { return mScreenSize; }
-    // Pretends to be a screen of another shape (fitting tests).
-    void SetScreenSize(Vec2 size) { mScreenSize = size; }
     // Records the URL instead of opening it.
     bool OpenUrl(const std::string& url) override;
     const std::vector<std::string>& OpenedUrls() const { return mUrls; }
