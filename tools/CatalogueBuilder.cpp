@@ -101,8 +101,8 @@ bool CatalogueBuilder::Build(const std::string& pack, const std::string& chapter
                 const int num = static_cast<int>(i) + 1;
                 const std::string id = c + "_" + std::to_string(num);
                 if (levels[i].pieces > static_cast<int>(crops.size()))
-                    throw std::runtime_error("level " + id + " has " + std::to_string(levels[i].pieces) +
-                                             " pieces, chapter " + c + " only " + std::to_string(crops.size()) + " crops");
+                    throw std::runtime_error(fmt::format("level {} has {} pieces, chapter {} only {} crops", id,
+                                                         levels[i].pieces, c, crops.size()));
                 std::string cropText;
                 for (int j = 0; j < levels[i].pieces; ++j)
                     cropText += (j ? "|" : "") + std::to_string(crops[(i + j) % crops.size()]);

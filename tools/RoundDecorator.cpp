@@ -59,7 +59,7 @@ std::string Join(const std::vector<int>& list) {
 
 }  // namespace
 
-RoundDecorator::RoundDecorator(ToolRandom random) : mRandom(std::move(random)) {}
+RoundDecorator::RoundDecorator(ToolRandom random) : mRandom(random) {}
 
 bool RoundDecorator::AddObstacle(Node* boardRound, int hexaType) {
     struct Pick { int piece; Node* cell; std::vector<int> candidates; };

@@ -139,7 +139,7 @@ bool GrowPiece(ToolRandom& random, PieceFamily type, int remain, std::vector<int
                std::vector<int>& usedFlag, const ZRKLevelGenerator::AdjacencyMap& adj) {
     GrowingPiece p{type, cells, {}, {}};
     if (HasHead(type)) {
-        size_t headSize = type == PieceFamily::CellAndTriangle ? 1 : 2;
+        std::ptrdiff_t headSize = type == PieceFamily::CellAndTriangle ? 1 : 2;
         ZRKTools::Assert(cells.size() >= static_cast<size_t>(BaseSize(type)));
         p.head.assign(cells.begin(), cells.begin() + headSize);
         p.triangle.assign(cells.begin() + headSize, cells.end());
@@ -202,7 +202,7 @@ void CollectNormalCells(platform::Node* map, std::vector<platform::Node*>& cells
 ZRKLevelGenerator::ZRKLevelGenerator() : ZRKLevelGenerator(Options{}) {}
 
 ZRKLevelGenerator::ZRKLevelGenerator(Options options)
-    : mRandom(std::move(options.random)),
+    : mRandom(options.random),
       mRealtime(std::move(options.realtime)),
       mGenerateBudget(options.generateBudget),
       mAddRoundBtn(std::move(options.addRoundBtn)),
@@ -352,7 +352,7 @@ bool ZRKLevelGenerator::FindPieceBlock(int findIdx, const AdjacencyMap& adj, std
 
 bool ZRKLevelGenerator::CheckPiece(const std::vector<Vec3>& cellPos, const std::vector<int>& pieceList) {
     const size_t n = pieceList.size();
-    std::vector<char> claimed(n, 0);
+    std::vector<bool> claimed(n, false);
     for (size_t i = 0; i + 1 < n; ++i) {
         bool found = false;
         for (size_t j = 0; j < n && !found; ++j) {

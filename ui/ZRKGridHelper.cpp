@@ -84,7 +84,8 @@ void ZRKGridHelper::Place(platform::Node* element, int index) {
     int m = index % MaxItemPerPage;
     element->SetName(ELEMENT_PREFIX + std::to_string(index));
     element->localPosition.x = ElementSize.x * static_cast<float>(m % ColPerPage) + GridOffset.x;
-    element->localPosition.y = GridOffset.y - ElementSize.y * static_cast<float>(m / ColPerPage);
+    int row = m / ColPerPage;
+    element->localPosition.y = GridOffset.y - ElementSize.y * static_cast<float>(row);
 }
 
 platform::Node* ZRKGridHelper::AddElement(const Json* temp) {

@@ -57,5 +57,5 @@ void ZRKUIDepthAllocator::Recycle(ZRKUI* ui, ZRKUIDepthLayerType layer) {
         list[j].mAddDepth = newAdd;
     }
     info.mDepth = base + 1;
-    list.erase(list.begin() + k);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(k));
 }

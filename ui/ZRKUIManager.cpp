@@ -247,6 +247,7 @@ std::vector<ZRKUI*> ZRKUIManager::OpenScreens() const {
         }
     std::stable_sort(open.begin(), open.end(), [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<ZRKUI*> out;
+    out.reserve(open.size());
     for (auto& [d, ui] : open) out.push_back(ui);
     return out;
 }

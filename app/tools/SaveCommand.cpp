@@ -60,7 +60,7 @@ void Delete(const SaveArgs& args) {
     data.closeAllDB();
 }
 
-CLI::App* AddAction(CLI::App& save, const char* name, const char* description, std::shared_ptr<SaveArgs> args,
+CLI::App* AddAction(CLI::App& save, const char* name, const char* description, const std::shared_ptr<SaveArgs>& args,
                     void (*action)(const SaveArgs&)) {
     auto* cmd = save.add_subcommand(name, description);
     cmd->add_option("--data-dir", args->dataDir, "the player's data folder (holding vault.db)")->required();
