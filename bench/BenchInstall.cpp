@@ -3,6 +3,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/game/GameComposition.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform/Singleton.h"
@@ -39,6 +40,7 @@ void BenchInstall::UseShippedGame() const {
     engine.SetSettingsPath(BinDir() + "/Settings");
     engine.SetDataPath(BinDir() + "/data");
     ZRKMain::RegisterTemplateType();
+    GameComposition::Install();
 }
 
 int BenchInstall::StartGame(int maxFrames) const {
