@@ -57,8 +57,9 @@ void BM_ShowLevel(benchmark::State& state) {
         engine.Step(1.f / 60);  // the old level's objects go at the end of a frame
         state.ResumeTiming();
     }
-    state.counters["cells"] = static_cast<double>(install.mLevel->mMapHexaList.size());
-    state.counters["hexagons"] = static_cast<double>(install.mLevel->mHexaTransList.size());
+    const ZRKUILevel::View view = install.mLevel->GetView();
+    state.counters["cells"] = static_cast<double>(view.board.Cells().size());
+    state.counters["hexagons"] = static_cast<double>(view.pieceHexagons.size());
 }
 BENCHMARK(BM_ShowLevel)->Unit(benchmark::kMillisecond);
 
@@ -67,12 +68,13 @@ BENCHMARK(BM_ShowLevel)->Unit(benchmark::kMillisecond);
 void BM_FitCheck(benchmark::State& state) {
     LevelInstall install;
     ZRKUILevel* level = install.mLevel;
+    const ZRKUILevel::View view = level->GetView();
     const ZRKPieceInfo* largest = nullptr;
-    for (auto& [id, info] : level->mPieceInfoDic)
+    for (auto& [id, info] : view.pieces)
         if (!largest || info->HexaList.size() > largest->HexaList.size()) largest = info;
     ZRKDragDropItem* drag = level->GetDragItem(largest->Id);
     platform::Node* move = drag->GetNode();
-    move->SetParent(level->mMapRoot, false);
+    move->SetParent(view.mapRoot, false);
     move->ResetTransform();
     platform::Vec3 at = largest->PieceType == PiecesType::eNormal ? largest->HintPos : platform::Vec3{};
     bool fits = false;
@@ -83,7 +85,7 @@ void BM_FitCheck(benchmark::State& state) {
         fits |= drag->mIsMatch;
     }
     state.counters["hexagons"] = static_cast<double>(largest->HexaList.size());
-    state.counters["cells"] = static_cast<double>(level->mMapHexaList.size());
+    state.counters["cells"] = static_cast<double>(view.board.Cells().size());
     state.counters["fits"] = fits;
 }
 BENCHMARK(BM_FitCheck)->Unit(benchmark::kMicrosecond);
@@ -93,7 +95,7 @@ void BM_DragFrame(benchmark::State& state) {
     LevelInstall install;
     auto& engine = platform::Engine::Get();
     ZRKUILevel* level = install.mLevel;
-    int id = level->mNormalPieceList.front().Id;
+    int id = level->GetView().normalPieces.front().Id;
     platform::Node* move = level->GetDragItem(id)->GetNode();
     platform::Vec2 start = move->Child(0)->WorldPosition().XY();
     engine.Input().Queue({platform::PointerEvent::Type::Press, start});

@@ -37,17 +37,18 @@ platform::Task Autoplay::CoAutoplay(float secondsPerPiece) {
         ZRKTools::LogWarning("autoplay: no level screen is open");
         co_return;
     }
+    const ZRKUILevel::View view = level->GetView();
     // The tray slides in first.
     float until = engine.GetClock().Time() + 2.f;
     co_await platform::WaitUntil([&] {
-        return level->mPieceLayout->localPosition == level->mLayoutOrgPos || engine.GetClock().Time() > until;
+        return view.pieceLayout->localPosition == view.layoutOrgPos || engine.GetClock().Time() > until;
     });
-    if (level->mIsNeedReset) {
-        ZRKTools::Log("autoplay: level {0} is shown solved; nothing to play", level->mLevelId);
+    if (view.isNeedReset) {
+        ZRKTools::Log("autoplay: level {0} is shown solved; nothing to play", view.levelId);
         co_return;
     }
     const float moveTime = secondsPerPiece * 0.6f;
-    for (const ZRKPieceInfo& piece : std::vector<ZRKPieceInfo>(level->mNormalPieceList)) {
+    for (const ZRKPieceInfo& piece : std::vector<ZRKPieceInfo>(view.normalPieces)) {
         if (OpenLevelScreen() != level || level->IsFinish()) break;
         ZRKDragDropItem* drag = level->GetDragItem(piece.Id);
         if (!drag || drag->mIsAttach2Map || !drag->Enabled()) continue;
@@ -66,7 +67,7 @@ platform::Task Autoplay::CoAutoplay(float secondsPerPiece) {
         co_await platform::NextFrame();
         // Where the pointer must go so that the piece lands on its hint position.
         platform::Vec2 grip = move->WorldPosition().XY() - start;
-        platform::Vec2 target = level->mMapRoot->LocalToWorld(piece.HintPos.XY()) - grip;
+        platform::Vec2 target = view.mapRoot->LocalToWorld(piece.HintPos.XY()) - grip;
         float t0 = engine.GetClock().Time();
         for (float t = 0; t < 1; t = (engine.GetClock().Time() - t0) / moveTime) {
             float k = Smooth(std::clamp(t, 0.f, 1.f));

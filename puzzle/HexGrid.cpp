@@ -1,12 +1,18 @@
 #include "puzzle/HexGrid.h"
 
-#include <cmath>
-
 #include "platform/Engine.h"
+#include "puzzle/HexGeometry.h"
 
 namespace {
 
-bool Listed(const std::vector<platform::Vec3>& list, platform::Vec3 p) { return HexGrid::FindEqual(list, p) >= 0; }
+// Index of the first position in the same cell as p, or -1.
+int FindEqual(const std::vector<platform::Vec3>& posList, platform::Vec3 p) {
+    for (size_t i = 0; i < posList.size(); ++i)
+        if (HexGeometry::SameCell(posList[i], p)) return static_cast<int>(i);
+    return -1;
+}
+
+bool Listed(const std::vector<platform::Vec3>& list, platform::Vec3 p) { return FindEqual(list, p) >= 0; }
 
 bool Skipped(HexagonType type) { return type == HexagonType::eFixed || type == HexagonType::eBlackHole; }
 
@@ -21,32 +27,12 @@ void Shuffle(std::vector<platform::Vec3>& ring) {
 
 }  // namespace
 
-bool HexGrid::IsVectorEqual(platform::Vec3 a, platform::Vec3 b) {
-    return std::fabs(a.x - b.x) <= EQUAL_TOLERANCE && std::fabs(a.y - b.y) <= EQUAL_TOLERANCE;
-}
-
-platform::Vec3 HexGrid::FrameCentre(int maxCol, int maxRow) {
-    int h = maxCol / 2;
-    float y = IN_DIAMETER * static_cast<float>(maxRow / 2) - IN_DIAMETER * static_cast<float>(maxRow) / 2.f;
-    if (h % 2 != 0) y += IN_RADIUS;
-    return {0.f, y, 0.f};
-}
-
-int HexGrid::FindEqual(const std::vector<platform::Vec3>& posList, platform::Vec3 p) {
-    for (size_t i = 0; i < posList.size(); ++i)
-        if (IsVectorEqual(posList[i], p)) return static_cast<int>(i);
-    return -1;
-}
-
 std::vector<platform::Vec3> HexGrid::GetNextCycle(const std::vector<platform::Vec3>& cyclePosList,
                                                      const std::vector<platform::Vec3>& mapPos,
                                                      std::vector<platform::Vec3>& checkList) {
-    static const platform::Vec2 DIRS[6] = {{0, IN_DIAMETER},        {0, -IN_DIAMETER},
-                                           {X_DIST, IN_RADIUS},     {X_DIST, -IN_RADIUS},
-                                           {-X_DIST, IN_RADIUS},    {-X_DIST, -IN_RADIUS}};
     std::vector<platform::Vec3> next;
     for (platform::Vec3 p : cyclePosList) {
-        for (platform::Vec2 d : DIRS) {
+        for (platform::Vec2 d : HexGeometry::NEIGHBOURS) {
             int found = FindEqual(mapPos, {p.x + d.x, p.y + d.y, 0});
             if (found < 0 || Listed(checkList, mapPos[found])) continue;
             next.push_back(mapPos[found]);
@@ -62,7 +48,7 @@ std::vector<std::vector<platform::Vec3>> HexGrid::FindCyclePoints(int maxCol, in
     std::vector<std::vector<platform::Vec3>> rings;
     std::vector<bool> found(posList.size(), false);
     size_t foundCount = 0;
-    std::vector<platform::Vec3> current{FrameCentre(maxCol, maxRow)};
+    std::vector<platform::Vec3> current{HexGeometry::CellCentre(maxCol / 2, maxRow / 2, maxCol, maxRow)};
     std::vector<platform::Vec3> visited = current;
     while (foundCount < posList.size()) {
         std::vector<platform::Vec3> ring;

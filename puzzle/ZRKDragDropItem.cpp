@@ -8,6 +8,8 @@
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
+#include "puzzle/Board.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
 #include "puzzle/ZRKUILevel.h"
@@ -16,9 +18,6 @@ namespace {
 
 constexpr float RAISE_ABOVE_FINGER = 165.f;
 constexpr float BIG_OUTLINE_PUSH = 0.6f;
-constexpr float MATCH_EPSILON = 1e-3f;  // a centre exactly one inner radius away still matches
-
-bool IsObstacle(HexagonType t) { return t == HexagonType::eFill2 || t == HexagonType::eBlackHole; }
 
 float SignedArea(const std::vector<platform::Vec2>& path) {
     float area = 0;
@@ -48,11 +47,11 @@ std::vector<platform::Vec2> ZRKDragDropItem::CalculateBigColliderPath(const std:
     float turn = SignedArea(path) >= 0 ? -60.f : 60.f;
     for (size_t i = 0; i < path.size(); ++i) {
         platform::Vec2 p = path[i], q = path[(i + 1) % path.size()];
-        platform::Vec2 c = q + Normalised(Rotate(p - q, turn)) * HexGrid::HEXAGON_RADIUS;
+        platform::Vec2 c = q + Normalised(Rotate(p - q, turn)) * HexGeometry::OUTER_RADIUS;
         platform::Vec2 m = (p + q) * 0.5f;
         platform::Vec2 d = Normalised(m - c) * BIG_OUTLINE_PUSH;
-        big.push_back(p + d * HexGrid::IN_RADIUS);
-        big.push_back(q + d * HexGrid::IN_RADIUS);
+        big.push_back(p + d * HexGeometry::INNER_RADIUS);
+        big.push_back(q + d * HexGeometry::INNER_RADIUS);
     }
     return big;
 }
@@ -67,7 +66,7 @@ void ZRKDragDropItem::Setup(ZRKUILevel* uiLevel, const ZRKPieceInfo& pieceInfo,
     mOriginParent = orgParent ? orgParent : GetNode()->Parent();
     mParent = mOriginParent;
     mColliderDic = &colliderDic;
-    mDragDropRoot = uiLevel->mDragDropRoot;
+    mDragDropRoot = uiLevel->GetView().dragDropRoot;
     mBigColliderPath = CalculateBigColliderPath(pieceInfo.ColliderPathList);
     SetColliderPath(mBigColliderPath);
     platform::Node* node = GetNode();
@@ -84,6 +83,7 @@ void ZRKDragDropItem::Setup(ZRKUILevel* uiLevel, const ZRKPieceInfo& pieceInfo,
     mMatchIdxList.reserve(node->ChildCount());
     mObstacleObjDic.reserve(node->ChildCount());
     mCoverMapHexaList.reserve(node->ChildCount());
+    mHexaCentres.reserve(node->ChildCount());
 }
 
 void ZRKDragDropItem::Reset() {
@@ -141,9 +141,9 @@ void ZRKDragDropItem::OnPress(bool isPressed) {
     mUILevel->HideHand();
 
     platform::Node* node = GetNode();
-    float boardScale = mUILevel->mMapRoot->localScale.x;
+    float boardScale = mUILevel->GetView().mapRoot->localScale.x;
     platform::Vec3 ps = mPieceInfo->PieceScale;
-    float k = HexGrid::TRAY_SCALE / ps.x / boardScale;
+    float k = HexGeometry::TRAY_SCALE / ps.x / boardScale;
     platform::Vec2 v{ps.x * k, ps.y * k};
     node->localScale = mIsAttach2Map ? platform::Vec3{1, 1, 1} : platform::Vec3{1 / v.x, 1 / v.y, 1};
     auto& input = platform::Engine::Get().Input();
@@ -155,13 +155,7 @@ void ZRKDragDropItem::OnPress(bool isPressed) {
 
     for (ZRKMapHexa* cell : mCoverMapHexaList) cell->UnCover();
     mCoverMapHexaList.clear();
-    for (auto& [cellIdx, hexa] : mObstacleObjDic) {
-        hexa->SetActive(true);
-        ZRKMapHexa* cell = (*mMapHexaList)[cellIdx];
-        if (cell->mType != HexagonType::eFill2) continue;
-        std::erase(cell->mFill2ObjList, hexa);
-        for (platform::Node* other : cell->mFill2ObjList) other->SetActive(false);
-    }
+    for (auto& [cellIdx, hexa] : mObstacleObjDic) (*mMapHexaList)[cellIdx]->Lift(hexa);
     mObstacleObjDic.clear();
     ZRKBaseDragDropItem::OnPress(true);
 }
@@ -172,45 +166,29 @@ void ZRKDragDropItem::OnDragDropStart() {
 }
 
 void ZRKDragDropItem::OnCheck() {
-    mMatchIdxList.clear();
-    mObstacleObjDic.clear();
+    const ZRKUILevel::View level = mUILevel->GetView();
     platform::Node* node = GetNode();
     // Piece-local to board-local, once per frame.
-    platform::Affine toBoard = mUILevel->mMapRoot->WorldMatrix().Inverse() * node->WorldMatrix();
-    const auto& cells = *mMapHexaList;
-    const float reach = mInscribedRadius + MATCH_EPSILON;
-    bool fit = true;
-    for (size_t h = 0; h < node->ChildCount() && fit; ++h) {
-        platform::Node* hexa = node->Child(h);
-        platform::Vec2 p = toBoard.Apply(hexa->localPosition.XY());
-        int match = -1;
-        for (size_t i = 0; i < cells.size(); ++i) {
-            ZRKMapHexa* cell = cells[i];
-            platform::Vec2 d = p - cell->mCacheObj->localPosition.XY();
-            if (d.x * d.x + d.y * d.y > reach * reach) continue;
-            if (cell->mType == HexagonType::eFixed || cell->IsCover()) {
-                fit = false;
-                break;
-            }
-            if (std::find(mMatchIdxList.begin(), mMatchIdxList.end(), static_cast<int>(i)) != mMatchIdxList.end())
-                continue;
-            match = static_cast<int>(i);
-            break;
-        }
-        if (!fit || match < 0) {
-            fit = false;
-            break;
-        }
-        mMatchIdxList.push_back(match);
-        if (IsObstacle(cells[match]->mType)) mObstacleObjDic.emplace_back(match, hexa);
-    }
-    mIsMatch = fit;
+    platform::Affine toBoard = level.mapRoot->WorldMatrix().Inverse() * node->WorldMatrix();
+    mHexaCentres.clear();
+    for (size_t h = 0; h < node->ChildCount(); ++h)
+        mHexaCentres.push_back(toBoard.Apply(node->Child(h)->localPosition.XY()));
+    mIsMatch = level.board.Fit(mHexaCentres, mMatchIdxList);
     UnSelectCovered();
+    TakeMatchedCells();
+    for (ZRKMapHexa* cell : mCoverMapHexaList) cell->Select();
+}
+
+void ZRKDragDropItem::TakeMatchedCells() {
+    const Board& board = mUILevel->GetView().board;
+    platform::Node* node = GetNode();
     mCoverMapHexaList.clear();
-    if (!fit) return;
-    for (int idx : mMatchIdxList) {
-        cells[idx]->Select();
-        mCoverMapHexaList.push_back(cells[idx]);
+    mObstacleObjDic.clear();
+    for (size_t h = 0; h < mMatchIdxList.size() && h < node->ChildCount(); ++h) {
+        const int idx = mMatchIdxList[h];
+        mCoverMapHexaList.push_back((*mMapHexaList)[static_cast<size_t>(idx)]);
+        if (Board::IsObstacle(board.Cells()[static_cast<size_t>(idx)].type))
+            mObstacleObjDic.emplace_back(idx, node->Child(h));
     }
 }
 
@@ -244,7 +222,7 @@ platform::Vec3 ZRKDragDropItem::GetPieceOffset() const {
     constexpr float INF = std::numeric_limits<float>::max();
     platform::Vec2 cellMin{INF, INF}, hexaMin{INF, INF};
     for (ZRKMapHexa* cell : mCoverMapHexaList) {
-        platform::Vec3 w = cell->mCacheObj->WorldPosition();
+        platform::Vec3 w = cell->GetNode()->WorldPosition();
         cellMin = {std::min(cellMin.x, w.x), std::min(cellMin.y, w.y)};
     }
     platform::Node* node = GetNode();
@@ -259,21 +237,16 @@ void ZRKDragDropItem::AttachToMap(bool report) {
     platform::Node* node = GetNode();
     platform::Vec3 offset = GetPieceOffset();
     platform::Vec3 before = node->WorldPosition();
-    node->SetParent(mUILevel->mMapRoot, false);
+    platform::Node* mapRoot = mUILevel->GetView().mapRoot;
+    node->SetParent(mapRoot, false);
     node->ResetTransform();
     node->SetWorldPosition(before + offset);
-    mParent = mUILevel->mMapRoot;
+    mParent = mapRoot;
     SetColliderPath(mPieceInfo->ColliderPathList);
     SetOwnColliderEnabled(true);
     mIsAttach2Map = true;
     for (auto& [cellIdx, hexa] : mObstacleObjDic) hexa->SetActive(false);
-    for (ZRKMapHexa* cell : mCoverMapHexaList) {
-        platform::Node* coverObj = nullptr;
-        if (cell->mType == HexagonType::eFill2)
-            for (auto& [cellIdx, hexa] : mObstacleObjDic)
-                if ((*mMapHexaList)[cellIdx] == cell) coverObj = hexa;
-        cell->Cover(coverObj);
-    }
+    for (ZRKMapHexa* cell : mCoverMapHexaList) cell->Cover(HexagonOnObstacle(cell->MapHexaId()));
     RegisterCropModifiers(mUILevel->GetNode());
     if (report) mUILevel->OnDrop2Map(mPieceId, node);
 }
@@ -281,14 +254,12 @@ void ZRKDragDropItem::AttachToMap(bool report) {
 void ZRKDragDropItem::RestoreOnMap() {
     mIsCallDragRelease = true;
     EnableOtherColliders(true);
-    const auto& cells = *mMapHexaList;
-    mCoverMapHexaList.clear();
-    mObstacleObjDic.clear();
-    platform::Node* node = GetNode();
-    for (size_t h = 0; h < mMatchIdxList.size() && h < node->ChildCount(); ++h) {
-        ZRKMapHexa* cell = cells[mMatchIdxList[h]];
-        mCoverMapHexaList.push_back(cell);
-        if (IsObstacle(cell->mType)) mObstacleObjDic.emplace_back(mMatchIdxList[h], node->Child(h));
-    }
+    TakeMatchedCells();
     AttachToMap(false);
+}
+
+platform::Node* ZRKDragDropItem::HexagonOnObstacle(int mapHexaId) const {
+    for (const auto& [cellIdx, hexa] : mObstacleObjDic)
+        if (cellIdx == mapHexaId) return hexa;
+    return nullptr;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "puzzle/ZRKBaseDragDropItem.h"
-#include "puzzle/HexGrid.h"
 #include "puzzle/ZRKPieceInfo.h"
 
 namespace platform { class Collider; }
@@ -36,7 +35,6 @@ public:
     std::vector<ZRKMapHexa*> mCoverMapHexaList;
     bool mIsMatch = false;
     bool mIsAttach2Map = false;
-    float mInscribedRadius = HexGrid::IN_RADIUS;
     int mPieceId = 0;
     const ZRKPieceInfo* mPieceInfo = nullptr;
     ZRKUILevel* mUILevel = nullptr;
@@ -47,7 +45,6 @@ public:
     bool mIsCallDragRelease = false;
     std::map<int, platform::Collider*>* mColliderDic = nullptr;
     std::vector<platform::Vec2> mBigColliderPath;
-    float mInRadius = HexGrid::IN_RADIUS, mInDiameter = HexGrid::IN_DIAMETER;
 
 private:
     void UpdateHexaElement(bool isPress);
@@ -55,10 +52,16 @@ private:
     void SetColliderPath(const std::vector<platform::Vec2>& path);
     void RegisterCropModifiers(platform::Node* panelNode);
     void UnSelectCovered();
+    // The cells of the last fit, and this piece's hexagons on the obstacle cells among them.
+    void TakeMatchedCells();
+    // The hexagon of this piece lying on obstacle cell `mapHexaId`, or nothing.
+    platform::Node* HexagonOnObstacle(int mapHexaId) const;
     platform::Vec3 GetPieceOffset() const;
     // Snaps onto the matched cells and covers them; `report` tells the screen of the move.
     void AttachToMap(bool report);
     // A tap on a piece that lies on the board leaves it where it was.
     void RestoreOnMap();
     platform::Collider* OwnCollider() const;
+
+    std::vector<platform::Vec2> mHexaCentres;  // the fit check's, kept to spare a list a frame
 };

@@ -1,33 +1,27 @@
 #include "puzzle/ZRKMapHexa.h"
 
+#include <algorithm>
+
 #include "platform/anim/Animator.h"
 #include "platform/ui/Sprite.h"
-#include "puzzle/ZRKUILevel.h"
+#include "puzzle/Board.h"
 
 namespace {
 constexpr platform::Color SELECT_COLOR{0.5f, 0.5f, 0.5f, 1.f};
 }
 
 void ZRKMapHexa::Awake() {
-    mCacheObj = GetNode();
     if (platform::Node* icon = GetNode()->Find("Icon")) mIconSprite = icon->GetComponent<platform::Sprite>();
 }
 
-bool ZRKMapHexa::IsCover() const {
-    switch (mType) {
-        case HexagonType::eNone:
-        case HexagonType::eNormal:
-            ZRKTools::Assert(mCoverCount == 0 || mCoverCount == 1);
-            return mCoverCount == 1;
-        case HexagonType::eFixed: return true;
-        case HexagonType::eFill2:
-            ZRKTools::Assert(mCoverCount >= 0 && mCoverCount <= 2);
-            return mCoverCount == 2;
-        case HexagonType::eBlackHole: return false;
-    }
-    ZRKTools::Assert(false);
-    return false;
+void ZRKMapHexa::Setup(Board& board, int mapHexaId) {
+    mBoard = &board;
+    mMapHexaId = mapHexaId;
 }
+
+HexagonType ZRKMapHexa::Type() const { return mBoard->Cells().at(static_cast<size_t>(mMapHexaId)).type; }
+
+int ZRKMapHexa::CoverCount() const { return mBoard->Cells().at(static_cast<size_t>(mMapHexaId)).coverCount; }
 
 void ZRKMapHexa::Select() {
     if (mIsSelect) return;
@@ -42,39 +36,39 @@ void ZRKMapHexa::UnSelect() {
 }
 
 void ZRKMapHexa::Cover(platform::Node* coverObj) {
-    ++mCoverCount;
-    if (mType == HexagonType::eFill2) {
-        ZRKTools::Assert(mCoverCount < 3);
+    mBoard->Cover(mMapHexaId);
+    if (Type() == HexagonType::eFill2) {
         // Only the upper of two pieces shows on a fill-twice cell.
         if (!mFill2ObjList.empty()) mFill2ObjList.front()->SetActive(false);
         if (coverObj) {
             mFill2ObjList.push_back(coverObj);
-            coverObj->SetActive(mCoverCount == 2);
+            coverObj->SetActive(CoverCount() == 2);
         }
     }
-    if (mType == HexagonType::eFill2 || mType == HexagonType::eBlackHole) RestartCoverAni();
-    if (mType == HexagonType::eNormal || (mType == HexagonType::eFill2 && mCoverCount == 2))
-        mLevel->AddCoverMapHexa(mMapHexaId);
-    IsCover();  // asserts the count is in range
+    if (Board::IsObstacle(Type())) RestartCoverAni();
 }
 
 void ZRKMapHexa::UnCover() {
-    --mCoverCount;
-    if (mType == HexagonType::eFill2) RestartCoverAni();
-    if (mType == HexagonType::eNormal || (mType == HexagonType::eFill2 && mCoverCount != 2))
-        mLevel->RemoveCoverMapHexa(mMapHexaId);
-    IsCover();
+    mBoard->UnCover(mMapHexaId);
+    if (Type() == HexagonType::eFill2) RestartCoverAni();
+}
+
+void ZRKMapHexa::Lift(platform::Node* hexa) {
+    hexa->SetActive(true);
+    if (Type() != HexagonType::eFill2) return;
+    std::erase(mFill2ObjList, hexa);
+    for (platform::Node* other : mFill2ObjList) other->SetActive(false);
 }
 
 void ZRKMapHexa::Reset() {
-    mCoverCount = 0;
+    mBoard->ClearCover(mMapHexaId);
     mIsSelect = false;
     mFill2ObjList.clear();
     if (mIconSprite) mIconSprite->color = platform::Color{};
     mCoverCo.Stop();
     if (platform::Animator* ani = ObstacleAni()) {
-        if (mType == HexagonType::eBlackHole) ani->SetAnimation(0, "XWST_dj", true);
-        else if (mType == HexagonType::eFill2) ani->SetAnimation(0, "SLYS_sl3", false);
+        if (Type() == HexagonType::eBlackHole) ani->SetAnimation(0, "XWST_dj", true);
+        else if (Type() == HexagonType::eFill2) ani->SetAnimation(0, "SLYS_sl3", false);
     }
 }
 
@@ -91,13 +85,14 @@ void ZRKMapHexa::RestartCoverAni() {
 platform::Task ZRKMapHexa::CoPlayObstacleCoverAni() {
     platform::Animator* ani = ObstacleAni();
     if (!ani) co_return;
-    if (mType == HexagonType::eBlackHole) {
+    const int count = CoverCount();
+    if (Type() == HexagonType::eBlackHole) {
         auto entry = ani->SetAnimation(0, "XWST_xc", false);
         co_await entry->Completed();
         ani->SetAnimation(0, "XWST_dj", true);
-    } else if (mCoverCount == 0) {
+    } else if (count == 0) {
         ani->SetAnimation(0, "SLYS_sl3", false);
-    } else if (mCoverCount == 1) {
+    } else if (count == 1) {
         auto entry = ani->SetAnimation(0, "SLYS_sl1", false);
         co_await entry->Completed();
         ani->SetAnimation(0, "SLYS_sl4", false);

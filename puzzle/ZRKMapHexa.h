@@ -6,36 +6,42 @@
 #include "core/ZRKComponent.h"
 
 namespace platform { class Sprite; class Animator; }
-class ZRKUILevel;
+class Board;
 
-// One board cell: its type, how many pieces lie on it, the drop-target highlight and the
-// obstacle animation of fill-twice cells and black holes.
+// One board cell's scene object: the drop-target highlight, the piece hexagons shown on a
+// fill-twice cell and the obstacle animation. How many pieces lie on it is the board's.
 class ZRKMapHexa : public ZRKComponent {
 public:
     void Awake() override;
+    // The cell `mapHexaId` of `board`, which outlives this component.
+    void Setup(Board& board, int mapHexaId);
+    int MapHexaId() const { return mMapHexaId; }
 
-    // Whether the cell counts as covered; a count outside the type's range fails the assert.
-    bool IsCover() const;
-    int CoverCount() const { return mCoverCount; }
     void Select();
     void UnSelect();
-    // A piece now lies on the cell; coverObj is its hexagon, given for fill-twice cells only.
-    void Cover(platform::Node* coverObj = nullptr);
+    // A piece now lies on the cell; coverObj is its hexagon there, shown on a fill-twice cell
+    // only as the upper of two.
+    void Cover(platform::Node* coverObj);
     void UnCover();
+    // That piece hexagon is lifted off the cell: shown again, and gone from a fill-twice
+    // cell's stack, whose hexagons stay hidden.
+    void Lift(platform::Node* hexa);
     void Reset();
 
-    platform::Sprite* mIconSprite = nullptr;
-    HexagonType mType = HexagonType::eNormal;
-    int mCoverCount = 0;
-    bool mIsSelect = false;
-    platform::Node* mCacheObj = nullptr;
-    std::vector<platform::Node*> mFill2ObjList;  // piece hexagons on a fill-twice cell, oldest first
-    ZRKUILevel* mLevel = nullptr;
-    int mMapHexaId = 0;
-    platform::TaskHandle mCoverCo;
+    // The piece hexagons on a fill-twice cell, oldest first.
+    const std::vector<platform::Node*>& Fill2Objects() const { return mFill2ObjList; }
 
 private:
+    HexagonType Type() const;
+    int CoverCount() const;
     platform::Animator* ObstacleAni() const;
     void RestartCoverAni();
     platform::Task CoPlayObstacleCoverAni();
+
+    platform::Sprite* mIconSprite = nullptr;
+    bool mIsSelect = false;
+    std::vector<platform::Node*> mFill2ObjList;
+    Board* mBoard = nullptr;
+    int mMapHexaId = 0;
+    platform::TaskHandle mCoverCo;
 };

@@ -14,7 +14,7 @@
 #include "platform/ui/Sprite.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/HexGrid.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelAnimation.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
@@ -48,8 +48,6 @@ std::string LevelAfterGuide() {
     return level.empty() ? "1_1" : level;
 }
 
-bool CountsTowardTotal(HexagonType t) { return t != HexagonType::eFixed && t != HexagonType::eBlackHole; }
-
 void SetSprite(platform::Node* hexa, const char* child, const std::string& sprite) {
     if (platform::Node* n = hexa->Find(child))
         if (auto* s = n->GetComponent<platform::Sprite>()) s->spriteName = sprite;
@@ -76,7 +74,6 @@ void OpenScreen(const std::string& name, const platform::Args& args = {}) {
 
 }  // namespace
 
-
 // ---------------------------------------------------------------- creation and opening
 
 void ZRKUILevel::OnInit() {
@@ -89,10 +86,6 @@ void ZRKUILevel::OnInit() {
     mLayoutOrgPos = mPieceLayout->localPosition;
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand"))
         if (auto* tween = hand->GetComponent<platform::Tween>()) mHandCurve = tween->ease;
-    mInRadius = HexGrid::IN_RADIUS;
-    mInDiameter = HexGrid::IN_DIAMETER;
-    mXDist = HexGrid::X_DIST;
-    mYDist = HexGrid::IN_DIAMETER;
 
     ExposeMethod("OnHintBtnClick", [this](const platform::Args&) { OnHintBtnClick(); });
     ExposeMethod("OnBackBtnClick", [this](const platform::Args&) { OnBackBtnClick(); });
@@ -146,24 +139,6 @@ void ZRKUILevel::OnDestroy() {
     SubscribeEvents(false);
 }
 
-void ZRKUILevel::SubscribeEvents(bool subscribe) {
-    if (subscribe) {
-        ZRKEvent::DiamondChangeEvent().Add(this, &ZRKUILevel::OnDiamondChange);
-        ZRKEvent::ExitLevelEvent().Add(this, &ZRKUILevel::OnExitLevel);
-        ZRKEvent::LoseFocusEvent().Add(this, &ZRKUILevel::OnPressHome);
-        ZRKEvent::GetFocusEvent().Add(this, &ZRKUILevel::OnGetFocusEvent);
-    } else {
-        ZRKEvent::DiamondChangeEvent().Remove(this, &ZRKUILevel::OnDiamondChange);
-        ZRKEvent::ExitLevelEvent().Remove(this, &ZRKUILevel::OnExitLevel);
-        ZRKEvent::LoseFocusEvent().Remove(this, &ZRKUILevel::OnPressHome);
-        ZRKEvent::GetFocusEvent().Remove(this, &ZRKUILevel::OnGetFocusEvent);
-    }
-}
-
-float ZRKUILevel::ScreenWidth() const { return platform::Engine::Get().ScreenSize().x; }
-
-void ZRKUILevel::PlaySound(const std::string& name) const { ZRKAudioManager::Inst().PlaySound(name); }
-
 // ---------------------------------------------------------------- showing a level
 
 void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
@@ -182,12 +157,11 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
 }
 
 void ZRKUILevel::ClearLevelLists() {
+    mBoard = Board();
     mMapHexaList.clear();
     mHintObjectDic.clear();
     mShownHintList.clear();
     mFinishPiece.clear();
-    mCoverMapHexaIdList.clear();
-    mTotalMapHexa = 0;
     mCropAniList.clear();
     mHexaTransList.clear();
     mCyclesTransList.clear();
@@ -231,34 +205,26 @@ void ZRKUILevel::NextLevel(const std::string& levelId) {
 // ---------------------------------------------------------------- the board
 
 void ZRKUILevel::LoadMap(const std::string& levelId) {
-    mTotalMapHexa = 0;
-    auto records = ZRKLevelModel::Inst().LoadMapSetting(levelId + "_map", mMaxRow, mMaxCol);
+    int maxRow = 0, maxCol = 0;
+    auto records = ZRKLevelModel::Inst().LoadMapSetting(levelId + "_map", maxRow, maxCol);
+    mBoard = Board(records, maxCol, maxRow);
     auto& resources = platform::Engine::Get().GetResources();
-    float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const ZRKHexaInfo& info = records[i];
+    for (size_t i = 0; i < mBoard.Cells().size(); ++i) {
+        const Board::Cell& cell = mBoard.Cells()[i];
         platform::Node* hexa = resources.Instantiate(*mHexagonTemplate, mMapRoot);
-        hexa->SetName(info.Name);
-        MapHexaStyle(hexa, info.HexaType);
+        hexa->SetName(cell.name);
+        MapHexaStyle(hexa, cell.type);
         hexa->ResetTransform();
-        hexa->localPosition = {info.Position.x, info.Position.y, 0};
-        if (i == 0) minX = maxX = info.Position.x, minY = maxY = info.Position.y;
-        minX = std::min(minX, info.Position.x);
-        maxX = std::max(maxX, info.Position.x);
-        minY = std::min(minY, info.Position.y);
-        maxY = std::max(maxY, info.Position.y);
-        auto* cell = hexa->AddComponent<ZRKMapHexa>();
-        cell->mType = info.HexaType;
-        cell->mLevel = this;
-        cell->mMapHexaId = static_cast<int>(i);
-        mMapHexaList.push_back(cell);
-        if (CountsTowardTotal(info.HexaType)) ++mTotalMapHexa;
+        hexa->localPosition = cell.centre;
+        auto* mapHexa = hexa->AddComponent<ZRKMapHexa>();
+        mapHexa->Setup(mBoard, static_cast<int>(i));
+        mMapHexaList.push_back(mapHexa);
     }
-    mMapRoot->localPosition = {-(minX + maxX) / 2, mMapRoot->localPosition.y, 0};
+    mMapRoot->localPosition = {-mBoard.CentreX(), mMapRoot->localPosition.y, 0};
     mMapRoot->localScale = {1, 1, 1};
     const auto* scaleTest = ZRKLevelModel::Inst().GetMapScaleTestData();
-    if (scaleTest && scaleTest->Id == BOARD_SCALE_TEST_ID && std::fabs(maxY - minY) / HexGrid::IN_DIAMETER + 1 < 5.5f &&
-        std::fabs(maxX - minX) / HexGrid::X_DIST + 1 < 7.5f)
+    if (scaleTest && scaleTest->Id == BOARD_SCALE_TEST_ID && mBoard.RowsSpanned() < 5.5f &&
+        mBoard.ColumnsSpanned() < 7.5f)
         mMapRoot->localScale = {scaleTest->Scale, scaleTest->Scale, scaleTest->Scale};
 }
 
@@ -295,42 +261,6 @@ void ZRKUILevel::AddObstacle(platform::Node* hexaTrans) {
     modifier->Add2Panel(mLevelPanel, WidgetAt(hexaTrans, "Icon"), false);
 }
 
-void ZRKUILevel::AddCoverMapHexa(int mapHexaId) {
-    if (std::find(mCoverMapHexaIdList.begin(), mCoverMapHexaIdList.end(), mapHexaId) == mCoverMapHexaIdList.end())
-        mCoverMapHexaIdList.push_back(mapHexaId);
-}
-
-void ZRKUILevel::RemoveCoverMapHexa(int mapHexaId) { std::erase(mCoverMapHexaIdList, mapHexaId); }
-
-bool ZRKUILevel::IsFinish() const { return static_cast<int>(mCoverMapHexaIdList.size()) == mTotalMapHexa; }
-
-void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {
-    std::vector<platform::Node*> holders;
-    std::vector<platform::Vec3> holderPos;
-    for (platform::Animator* ani : mCropAniList) {
-        platform::Node* holder = ani->GetNode()->Parent()->Parent();
-        holders.push_back(holder);
-        platform::Vec2 p = mMapRoot->WorldToLocal(holder->WorldPosition().XY());
-        holderPos.push_back({p.x, p.y, 0});
-    }
-    for (const auto& ring : cycleMapPosList) {
-        auto& transRing = mCyclesTransList.emplace_back();
-        auto& aniRing = mCyclesAniList.emplace_back();
-        for (platform::Vec3 pos : ring) {
-            platform::Node* found = nullptr;
-            platform::Animator* foundAni = nullptr;
-            for (size_t i = 0; i < holders.size() && !found; ++i) {
-                if (!holders[i]->Parent()->ActiveSelf() || !HexGrid::IsVectorEqual(holderPos[i], pos)) continue;
-                found = holders[i];
-                foundAni = mCropAniList[i];
-            }
-            if (!found) ZRKTools::LogError("Error shenmegui..");
-            transRing.push_back(found);
-            aniRing.push_back(foundAni);
-        }
-    }
-}
-
 // ---------------------------------------------------------------- the round and its pieces
 
 void ZRKUILevel::LoadRound(const std::string& levelId) {
@@ -357,13 +287,8 @@ void ZRKUILevel::LoadRound(const std::string& levelId) {
 
     // Obstacles turn board cells into fill-twice cells and black holes.
     for (const ObstacleData& obstacle : mObstacleList) {
-        auto it = std::find_if(mMapHexaList.begin(), mMapHexaList.end(),
-                               [&](ZRKMapHexa* c) { return c->GetNode()->Name() == obstacle.MapHexaName; });
-        ZRKTools::Assert(it != mMapHexaList.end());
-        ZRKMapHexa* cell = *it;
-        MapHexaStyle(cell->GetNode(), obstacle.HexaType);
-        mTotalMapHexa += (CountsTowardTotal(obstacle.HexaType) ? 1 : 0) - (CountsTowardTotal(cell->mType) ? 1 : 0);
-        cell->mType = obstacle.HexaType;
+        const int cell = mBoard.ApplyObstacle(obstacle);
+        MapHexaStyle(mMapHexaList[static_cast<size_t>(cell)]->GetNode(), obstacle.HexaType);
     }
 
     for (ZRKPieceInfo& piece : mNormalPieceList) BuildPiece(piece, level->CropList, cropTemplates);
@@ -374,7 +299,7 @@ void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropLi
                             const CropTemplates& cropTemplates) {
     const int id = piece.Id;
     mPieceInfoDic[id] = &piece;
-    constexpr float TRAY = HexGrid::TRAY_SCALE;
+    constexpr float TRAY = HexGeometry::TRAY_SCALE;
     platform::Node* pieceObj = mPieceLayout->AddChild(std::to_string(id));
     pieceObj->localScale = {TRAY, TRAY, TRAY};
     pieceObj->localPosition = {piece.PiecePos.x * TRAY / piece.PieceScale.x,
@@ -472,98 +397,21 @@ ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
 
 void ZRKUILevel::CheckHintPoint(platform::Node* node) {
     for (const ObstacleData& obstacle : mObstacleList) {
-        if (obstacle.HexaType != HexagonType::eFill2 && obstacle.HexaType != HexagonType::eBlackHole) continue;
-        auto it = std::find_if(mMapHexaList.begin(), mMapHexaList.end(),
-                               [&](ZRKMapHexa* c) { return c->GetNode()->Name() == obstacle.MapHexaName; });
-        if (it == mMapHexaList.end()) continue;
-        platform::Vec2 local = node->WorldToLocal((*it)->GetNode()->WorldPosition().XY());
+        if (!Board::IsObstacle(obstacle.HexaType)) continue;
+        const int cell = mBoard.Find(obstacle.MapHexaName);
+        if (cell < 0) continue;
+        platform::Node* cellNode = mMapHexaList[static_cast<size_t>(cell)]->GetNode();
+        platform::Vec2 local = node->WorldToLocal(cellNode->WorldPosition().XY());
         for (size_t i = 0; i < node->ChildCount(); ++i) {
             platform::Node* hexa = node->Child(i);
-            if (!HexGrid::IsVectorEqual(hexa->localPosition, {local.x, local.y, 0})) continue;
+            if (!HexGeometry::SameCell(hexa->localPosition, {local.x, local.y, 0})) continue;
             hexa->SetActive(false);
             break;
         }
     }
 }
 
-// ---------------------------------------------------------------- hints
-
-std::vector<platform::Vec3> ZRKUILevel::GetAvailabelHint() const {
-    std::vector<platform::Vec3> candidates;
-    for (ZRKMapHexa* cell : mMapHexaList) {
-        if (cell->IsCover()) continue;
-        platform::Vec3 pos = cell->GetNode()->WorldPosition();
-        if (cell->mType == HexagonType::eNormal) candidates.insert(candidates.begin(), pos);
-        else if (cell->mType == HexagonType::eFill2 || cell->mType == HexagonType::eBlackHole) candidates.push_back(pos);
-    }
-    return candidates;
-}
-
-int ZRKUILevel::FindHint() const {
-    for (platform::Vec3 world : GetAvailabelHint()) {
-        for (const auto& [id, hint] : mHintObjectDic) {
-            if (std::find(mShownHintList.begin(), mShownHintList.end(), id) != mShownHintList.end()) continue;
-            platform::Vec2 local = hint->WorldToLocal(world.XY());
-            for (size_t i = 0; i < hint->ChildCount(); ++i)
-                if (HexGrid::IsVectorEqual(hint->Child(i)->localPosition, {local.x, local.y, 0})) return id;
-        }
-    }
-    return -1;
-}
-
-bool ZRKUILevel::ShowHint() {
-    int id = FindHint();
-    if (id < 0 || mIsNeedReset || Guide().IsGuiding()) return false;
-    int price = ZRKLevelModel::Inst().GetHintDiamond();
-    if (!ZRKPlayerData::Inst().DecDiamond(price)) {
-        OpenScreen("Recharge");
-        return false;
-    }
-    DoShowHint(mHintObjectDic.at(id));
-    mShownHintList.push_back(id);
-    return true;
-}
-
-void ZRKUILevel::DoShowHint(platform::Node* hint) {
-    CheckHintPoint(hint);
-    hint->SetActive(true);
-    auto* tween = platform::Tween::AlphaTo(hint, HINT_ALPHA_HIGH, 0.5f);
-    tween->alphaFrom = HINT_ALPHA;
-    tween->style = platform::Tween::Style::PingPong;
-}
-
-void ZRKUILevel::HideAllHint() {
-    for (auto& [id, hint] : mHintObjectDic) hint->SetActive(false);
-}
-
-void ZRKUILevel::OnHintBtnClick() {
-    PlaySound("Tips");
-    if (!ShowHint()) return;
-    ++mUseHintCount;
-    ZRKEvent::UseHint()();
-}
-
-// ---------------------------------------------------------------- reports from the dragging
-
-void ZRKUILevel::OnDrop2Map(int pieceId, platform::Node* pieceObj) {
-    ++mOperateCount;
-    ZRKEvent::PieceMove()(pieceId);
-    PlaySound("Drag2Map");
-    mLevelAnimation->DropAni(pieceObj);
-    if (std::find(mFinishPiece.begin(), mFinishPiece.end(), pieceId) == mFinishPiece.end()) mFinishPiece.push_back(pieceId);
-    if (IsFinish()) OnLevelFinish();
-}
-
-void ZRKUILevel::OnDropBack(int pieceId) {
-    ++mOperateCount;
-    ZRKEvent::PieceMove()(pieceId);
-    PlaySound("DragBack");
-}
-
-void ZRKUILevel::OnDropCancel(int) {
-    PlaySound("DragBack");
-    ShowHand();
-}
+// ---------------------------------------------------------------- the guide
 
 void ZRKUILevel::TryTriggerGuide() {
     auto has = [this](HexagonType type) {
@@ -621,6 +469,62 @@ void ZRKUILevel::HideHand() {
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand")) hand->SetActive(false);
 }
 
+// ---------------------------------------------------------------- reports from the dragging
+
+void ZRKUILevel::OnDrop2Map(int pieceId, platform::Node* pieceObj) {
+    ++mOperateCount;
+    ZRKEvent::PieceMove()(pieceId);
+    PlaySound("Drag2Map");
+    mLevelAnimation->DropAni(pieceObj);
+    if (std::find(mFinishPiece.begin(), mFinishPiece.end(), pieceId) == mFinishPiece.end()) mFinishPiece.push_back(pieceId);
+    if (IsFinish()) OnLevelFinish();
+}
+
+void ZRKUILevel::OnDropBack(int pieceId) {
+    ++mOperateCount;
+    ZRKEvent::PieceMove()(pieceId);
+    PlaySound("DragBack");
+}
+
+void ZRKUILevel::OnDropCancel(int) {
+    PlaySound("DragBack");
+    ShowHand();
+}
+
+// ---------------------------------------------------------------- hints
+
+void ZRKUILevel::OnHintBtnClick() {
+    PlaySound("Tips");
+    if (!ShowHint()) return;
+    ++mUseHintCount;
+    ZRKEvent::UseHint()();
+}
+
+bool ZRKUILevel::ShowHint() {
+    int id = FindHint();
+    if (id < 0 || mIsNeedReset || Guide().IsGuiding()) return false;
+    int price = ZRKLevelModel::Inst().GetHintDiamond();
+    if (!ZRKPlayerData::Inst().DecDiamond(price)) {
+        OpenScreen("Recharge");
+        return false;
+    }
+    DoShowHint(mHintObjectDic.at(id));
+    mShownHintList.push_back(id);
+    return true;
+}
+
+void ZRKUILevel::DoShowHint(platform::Node* hint) {
+    CheckHintPoint(hint);
+    hint->SetActive(true);
+    auto* tween = platform::Tween::AlphaTo(hint, HINT_ALPHA_HIGH, 0.5f);
+    tween->alphaFrom = HINT_ALPHA;
+    tween->style = platform::Tween::Style::PingPong;
+}
+
+void ZRKUILevel::HideAllHint() {
+    for (auto& [id, hint] : mHintObjectDic) hint->SetActive(false);
+}
+
 // ---------------------------------------------------------------- again
 
 void ZRKUILevel::Reset() {
@@ -669,7 +573,6 @@ platform::Task ZRKUILevel::CoReset() {
     }
     for (auto& [id, collider] : mPieceColliderDic) collider->SetEnabled(true);
     mFinishPiece.clear();
-    mCoverMapHexaIdList.clear();
     co_await platform::WaitSeconds(0.2f);
     for (auto& [id, info] : mPieceInfoDic)
         if (ZRKDragDropItem* drag = GetDragItem(id)) drag->SetEnabled(true);
@@ -708,6 +611,20 @@ void ZRKUILevel::EnableLevelBtns(bool isEnable) {
 }
 
 // ---------------------------------------------------------------- events
+
+void ZRKUILevel::SubscribeEvents(bool subscribe) {
+    if (subscribe) {
+        ZRKEvent::DiamondChangeEvent().Add(this, &ZRKUILevel::OnDiamondChange);
+        ZRKEvent::ExitLevelEvent().Add(this, &ZRKUILevel::OnExitLevel);
+        ZRKEvent::LoseFocusEvent().Add(this, &ZRKUILevel::OnPressHome);
+        ZRKEvent::GetFocusEvent().Add(this, &ZRKUILevel::OnGetFocusEvent);
+    } else {
+        ZRKEvent::DiamondChangeEvent().Remove(this, &ZRKUILevel::OnDiamondChange);
+        ZRKEvent::ExitLevelEvent().Remove(this, &ZRKUILevel::OnExitLevel);
+        ZRKEvent::LoseFocusEvent().Remove(this, &ZRKUILevel::OnPressHome);
+        ZRKEvent::GetFocusEvent().Remove(this, &ZRKUILevel::OnGetFocusEvent);
+    }
+}
 
 void ZRKUILevel::SetDiamondLabel(int diamond) {
     if (auto* label = ZRKGetChild<platform::Label>("Diamond/DiamondLabel")) label->text = std::to_string(diamond);
@@ -781,11 +698,6 @@ void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
 
 // ---------------------------------------------------------------- completion
 
-void ZRKUILevel::EnableFinishedPieceCollider(bool isEnable) {
-    // Every piece, the ones left in the tray too: nothing is dragged once the board is solved.
-    for (auto& [id, collider] : mPieceColliderDic) collider->SetEnabled(isEnable);
-}
-
 void ZRKUILevel::OnLevelFinish() {
     auto& model = ZRKLevelModel::Inst();
     EnableFinishedPieceCollider(false);
@@ -818,6 +730,11 @@ void ZRKUILevel::TryIncCollectCropCount() {
     ZRKEvent::CollectCropChange()();
 }
 
+void ZRKUILevel::EnableFinishedPieceCollider(bool isEnable) {
+    // Every piece, the ones left in the tray too: nothing is dragged once the board is solved.
+    for (auto& [id, collider] : mPieceColliderDic) collider->SetEnabled(isEnable);
+}
+
 platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     EnableLevelBtns(false);
     if (!isFirstLevelGuide) {
@@ -844,15 +761,9 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
             move->localScale = {1, 1, 1};
         }
 
-        std::vector<platform::Vec3> positions;
-        std::vector<HexagonType> types;
-        for (ZRKMapHexa* cell : mMapHexaList) {
-            positions.push_back(cell->GetNode()->localPosition);
-            types.push_back(cell->mType);
-        }
         mCyclesTransList.clear();
         mCyclesAniList.clear();
-        MatchCycleTrans(HexGrid::FindCyclePoints(mMaxCol, mMaxRow, positions, types));
+        MatchCycleTrans(mBoard.Rings());
         int growth = std::max(mStartIdx, mRound);
         if (growth < 4) {
             co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
@@ -876,3 +787,36 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
         OpenScreen("Settlement", {mLevelId, firstFinish});
     EnableLevelBtns(true);
 }
+
+void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {
+    std::vector<platform::Node*> holders;
+    std::vector<platform::Vec3> holderPos;
+    for (platform::Animator* ani : mCropAniList) {
+        platform::Node* holder = ani->GetNode()->Parent()->Parent();
+        holders.push_back(holder);
+        platform::Vec2 p = mMapRoot->WorldToLocal(holder->WorldPosition().XY());
+        holderPos.push_back({p.x, p.y, 0});
+    }
+    for (const auto& ring : cycleMapPosList) {
+        auto& transRing = mCyclesTransList.emplace_back();
+        auto& aniRing = mCyclesAniList.emplace_back();
+        for (platform::Vec3 pos : ring) {
+            platform::Node* found = nullptr;
+            platform::Animator* foundAni = nullptr;
+            for (size_t i = 0; i < holders.size() && !found; ++i) {
+                if (!holders[i]->Parent()->ActiveSelf() || !HexGeometry::SameCell(holderPos[i], pos)) continue;
+                found = holders[i];
+                foundAni = mCropAniList[i];
+            }
+            if (!found) ZRKTools::LogError("Error shenmegui..");
+            transRing.push_back(found);
+            aniRing.push_back(foundAni);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- sound and screen size
+
+void ZRKUILevel::PlaySound(const std::string& name) const { ZRKAudioManager::Inst().PlaySound(name); }
+
+float ZRKUILevel::ScreenWidth() const { return platform::Engine::Get().ScreenSize().x; }

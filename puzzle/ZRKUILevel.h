@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Task.h"
+#include "puzzle/Board.h"
 #include "puzzle/Crop.h"
 #include "puzzle/ExitLevelReason.h"
 #include "puzzle/HexagonType.h"
@@ -33,6 +34,35 @@ public:
     static constexpr const char* kClassName = "ZRKUILevel";
     using Json = nlohmann::json;
 
+    // The screen's state as tests, benchmarks, the autoplay and the pieces read it: live and
+    // read-only.
+    struct View {
+        const std::string& levelId;
+        const Board& board;
+        const std::vector<ZRKMapHexa*>& cells;  // the board's cells' nodes, in board order
+        platform::Node* const& mapRoot;
+        platform::Node* const& dragDropRoot;
+        platform::Node* const& pieceLayout;
+        const platform::Vec3& layoutOrgPos;
+        const std::vector<ZRKPieceInfo>& normalPieces;
+        const std::map<int, const ZRKPieceInfo*>& pieces;
+        const std::map<int, platform::Collider*>& colliders;
+        const std::map<int, platform::Node*>& hints;
+        const std::vector<int>& finishedPieces;
+        const std::vector<platform::Node*>& pieceHexagons;
+        const std::vector<std::vector<platform::Node*>>& cropRings;
+        const bool& isNeedReset;
+        const int& useHintCount;
+        const int& operateCount;
+        const ::ReportLevelInfo& lastReport;
+    };
+    View GetView() const {
+        return {mLevelId,         mBoard,           mMapHexaList,      mMapRoot,         mDragDropRoot,
+                mPieceLayout,     mLayoutOrgPos,    mNormalPieceList,  mPieceInfoDic,    mPieceColliderDic,
+                mHintObjectDic,   mFinishPiece,     mHexaTransList,    mCyclesTransList, mIsNeedReset,
+                mUseHintCount,    mOperateCount,    mLastReport};
+    }
+
     void OnInit() override;
     void OnUnInit() override;
     void OnOpen(const platform::Args& args) override;
@@ -49,9 +79,7 @@ public:
     void LoadMap(const std::string& levelId);
     void MapHexaStyle(platform::Node* hexaTrans, HexagonType hexaType);
     void AddObstacle(platform::Node* hexaTrans);
-    void AddCoverMapHexa(int mapHexaId);
-    void RemoveCoverMapHexa(int mapHexaId);
-    bool IsFinish() const;
+    bool IsFinish() const { return mBoard.IsSolved(); }
     void MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList);
 
     // ---- reports from the dragging ----
@@ -78,9 +106,8 @@ public:
     ::ReportLevelInfo ReportLevelInfo(ExitLevelReason exitReason);
 
     // ---- hints ----
-    std::vector<platform::Vec3> GetAvailabelHint() const;
     // The ghost a hint would show now, or -1.
-    int FindHint() const;
+    int FindHint() const { return mBoard.FindHint(mNormalPieceList, mShownHintList); }
     // True when a ghost was shown (and paid for).
     bool ShowHint();
     void DoShowHint(platform::Node* hint);
@@ -94,49 +121,9 @@ public:
     void EnableFinishedPieceCollider(bool isEnable);
 
     void PlaySound(const std::string& name) const;
-    int Round() const { return mRound; }
-    int CropStage() const { return mCropStage; }
     ZRKDragDropItem* GetDragItem(int pieceId) const;
 
-    // ---- state ----
-    std::string mLevelId;
-    platform::Node* mMapRoot = nullptr;
-    platform::Node* mPieceLayout = nullptr;
-    platform::Node* mDragDropRoot = nullptr;
-    platform::Panel* mLevelPanel = nullptr;
-    platform::Vec3 mLayoutOrgPos{};
-    std::shared_ptr<const Json> mHexagonTemplate;
-    platform::Node* mObstacleHexaTemplate = nullptr;
-
-    std::vector<ZRKMapHexa*> mMapHexaList;
-    int mTotalMapHexa = 0;
-    std::vector<int> mCoverMapHexaIdList;
-    int mMaxRow = 0, mMaxCol = 0;
-    std::vector<ObstacleData> mObstacleList;
-
-    std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
-    std::map<int, const ZRKPieceInfo*> mPieceInfoDic;
-    std::map<int, Crop> mPieceCropDic;
-    std::map<int, platform::Collider*> mPieceColliderDic;
-    std::map<int, platform::Node*> mHintObjectDic;
-    std::vector<int> mShownHintList;  // ids whose ghost is shown
-    std::vector<int> mFinishPiece;
-    std::vector<platform::Animator*> mCropAniList;
-    std::vector<platform::Node*> mHexaTransList;
-    std::vector<std::vector<platform::Node*>> mCyclesTransList;
-    std::vector<std::vector<platform::Animator*>> mCyclesAniList;
-
-    bool mIsNeedReset = false;
-    bool mIsLeaveAlreadyFinished = false;
-    int mUseHintCount = 0;
-    int mOperateCount = 0;
-    bool mIsGameFocus = true;
-    float mInRadius, mInDiameter, mXDist, mYDist;
-    int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
-    platform::TaskHandle mDiamondAniCo;
-    ZRKLevelAnimation* mLevelAnimation = nullptr;
-    ::ReportLevelInfo mLastReport;
-    platform::Ease mHandCurve = platform::Ease::InOutQuad;
+    std::string mLevelId;  // the level being played
 
 private:
     using CropTemplates = std::map<Crop, std::shared_ptr<const Json>>;
@@ -157,6 +144,39 @@ private:
     platform::Task CoDiamondChange(int curNum);
     float ScreenWidth() const;
 
+    platform::Node* mMapRoot = nullptr;
+    platform::Node* mPieceLayout = nullptr;
+    platform::Node* mDragDropRoot = nullptr;
+    platform::Panel* mLevelPanel = nullptr;
+    platform::Vec3 mLayoutOrgPos{};
+    std::shared_ptr<const Json> mHexagonTemplate;
+
+    Board mBoard;
+    std::vector<ZRKMapHexa*> mMapHexaList;  // the nodes of mBoard's cells
+    std::vector<ObstacleData> mObstacleList;
+
+    std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
+    std::map<int, const ZRKPieceInfo*> mPieceInfoDic;
+    std::map<int, Crop> mPieceCropDic;
+    std::map<int, platform::Collider*> mPieceColliderDic;
+    std::map<int, platform::Node*> mHintObjectDic;
+    std::vector<int> mShownHintList;  // ids whose ghost is shown
+    std::vector<int> mFinishPiece;
+    std::vector<platform::Animator*> mCropAniList;
+    std::vector<platform::Node*> mHexaTransList;
+    std::vector<std::vector<platform::Node*>> mCyclesTransList;
+    std::vector<std::vector<platform::Animator*>> mCyclesAniList;
+
+    bool mIsNeedReset = false;
+    bool mIsLeaveAlreadyFinished = false;
+    int mUseHintCount = 0;
+    int mOperateCount = 0;
+    bool mIsGameFocus = true;
+    int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
+    platform::TaskHandle mDiamondAniCo;
+    ZRKLevelAnimation* mLevelAnimation = nullptr;
+    ::ReportLevelInfo mLastReport;
+    platform::Ease mHandCurve = platform::Ease::InOutQuad;
     int mRound = 1;
     int mStartIdx = 1;
     int mCropStage = 1;

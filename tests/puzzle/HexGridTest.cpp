@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "puzzle/ZRKDragDropItem.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/HexGrid.h"
+#include "puzzle/ZRKDragDropItem.h"
 #include "tests/puzzle/LevelPlayFixture.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -14,7 +15,7 @@ class ZRKHexGridTest : public EngineFixture {
 protected:
     static std::vector<Vec3> Positions(const std::vector<TestLevel::Cell>& cells) {
         std::vector<Vec3> pos;
-        for (auto& c : cells) pos.push_back(TestLevel::CellPos(7, 7, c.col, c.row));
+        for (auto& c : cells) pos.push_back(HexGeometry::CellCentre(c.col, c.row, 7, 7));
         return pos;
     }
     static std::vector<size_t> RingSizes(const std::vector<std::vector<Vec3>>& rings) {
@@ -25,11 +26,11 @@ protected:
 };
 
 TEST_F(ZRKHexGridTest, FrameCentreAndPositionTolerance) {
-    Vec3 c = HexGrid::FrameCentre(7, 6);
+    Vec3 c = HexGeometry::CellCentre(7 / 2, 6 / 2, 7, 6);
     EXPECT_FLOAT_EQ(c.x, 0);
     EXPECT_NEAR(c.y, 40.703197f, 1e-4);
-    EXPECT_TRUE(HexGrid::IsVectorEqual({1, 1, 0}, {3, -1, 5}));
-    EXPECT_FALSE(HexGrid::IsVectorEqual({0, 0, 0}, {2.01f, 0, 0}));
+    EXPECT_TRUE(HexGeometry::SameCell({1, 1, 0}, {3, -1, 5}));
+    EXPECT_FALSE(HexGeometry::SameCell({0, 0, 0}, {2.01f, 0, 0}));
 }
 
 TEST_F(ZRKHexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
@@ -37,7 +38,7 @@ TEST_F(ZRKHexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
     std::vector<HexagonType> types(cells.size(), HexagonType::eNormal);
     auto rings = HexGrid::FindCyclePoints(7, 7, Positions(cells), types);
     EXPECT_EQ(RingSizes(rings), (std::vector<size_t>{1, 6, 12}));
-    EXPECT_TRUE(HexGrid::IsVectorEqual(rings[0][0], TestLevel::CellPos(7, 7, 3, 3)));
+    EXPECT_TRUE(HexGeometry::SameCell(rings[0][0], HexGeometry::CellCentre(3, 3, 7, 7)));
 
     // A fixed cell and a black hole are not listed, but the walk goes on through them.
     types[1] = HexagonType::eFixed;
@@ -58,7 +59,7 @@ TEST_F(ZRKHexGridTest, TheTouchOutlinePushesEveryEdgeOutWhicheverWayItRuns) {
     std::vector<Vec2> hexagon;
     for (int k = 0; k < 6; ++k) {
         float a = k * 60.f * 3.14159265f / 180.f;
-        hexagon.push_back({47 * std::cos(a), 47 * std::sin(a)});
+        hexagon.push_back({HexGeometry::OUTER_RADIUS * std::cos(a), HexGeometry::OUTER_RADIUS * std::sin(a)});
     }
     for (bool reversed : {false, true}) {
         auto path = hexagon;
@@ -67,7 +68,7 @@ TEST_F(ZRKHexGridTest, TheTouchOutlinePushesEveryEdgeOutWhicheverWayItRuns) {
         ASSERT_EQ(big.size(), 12u);
         for (size_t i = 0; i < big.size(); i += 2) {
             Vec2 mid = (big[i] + big[i + 1]) * 0.5f;
-            EXPECT_NEAR(mid.Length(), 40.703197f * 1.6f, 0.01f) << "edge " << i / 2 << (reversed ? " reversed" : "");
+            EXPECT_NEAR(mid.Length(), HexGeometry::INNER_RADIUS * 1.6f, 0.01f) << "edge " << i / 2 << (reversed ? " reversed" : "");
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "features/ZRKGuideManager.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/HexGrid.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
 #include "storage/ZRKPlayerData.h"
@@ -29,8 +29,9 @@ std::string Joined(const std::vector<std::string>& parts, const char* sep) {
 // The outline of a group of hexagons: every hexagon edge that no neighbour shares, chained.
 std::vector<Vec2> Outline(const std::vector<Vec3>& centres) {
     // Corners lie on a grid of half radii across and inner radii up.
+    constexpr float R = HexGeometry::OUTER_RADIUS;
     auto key = [](Vec2 p) {
-        return std::make_pair(std::lround(p.x / 23.5f), std::lround(p.y / HexGrid::IN_RADIUS));
+        return std::make_pair(std::lround(p.x / (R / 2)), std::lround(p.y / HexGeometry::INNER_RADIUS));
     };
     std::map<std::pair<long, long>, std::pair<Vec2, Vec2>> edges;  // by start point
     std::map<std::pair<std::pair<long, long>, std::pair<long, long>>, int> count;
@@ -38,7 +39,7 @@ std::vector<Vec2> Outline(const std::vector<Vec3>& centres) {
     for (Vec3 c : centres)
         for (int k = 0; k < 6; ++k) {
             float a0 = k * 60.f * 3.14159265f / 180.f, a1 = (k + 1) * 60.f * 3.14159265f / 180.f;
-            Vec2 p{c.x + 47 * std::cos(a0), c.y + 47 * std::sin(a0)}, q{c.x + 47 * std::cos(a1), c.y + 47 * std::sin(a1)};
+            Vec2 p{c.x + R * std::cos(a0), c.y + R * std::sin(a0)}, q{c.x + R * std::cos(a1), c.y + R * std::sin(a1)};
             all.push_back({p, q});
             ++count[{key(p), key(q)}];
         }
@@ -70,19 +71,14 @@ nlohmann::json PieceRow(const PieceDoc& piece, int type, Vec3 trayPos) {
     std::vector<std::string> hexa, outline;
     for (Vec3 p : piece.hexa) hexa.push_back(VecText(p));
     for (Vec2 p : Outline(piece.hexa)) outline.push_back(fmt::format("{},{}", p.x, p.y));
-    return {{"PiecesType", type},           {"PiecePos", VecText(trayPos)}, {"PieceScale", "0.56,0.56,0.56"},
+    const std::string scale = fmt::format("{0},{0},{0}", HexGeometry::TRAY_SCALE);
+    return {{"PiecesType", type},           {"PiecePos", VecText(trayPos)}, {"PieceScale", scale},
             {"ColliderPath", Joined(outline, "|")}, {"HexaPos", Joined(hexa, "|")}};
 }
 
 std::string CellName(const TestLevel::Cell& c) { return std::to_string(c.col) + "_" + std::to_string(c.row); }
 
 }  // namespace
-
-Vec3 TestLevel::CellPos(int maxCol, int maxRow, int col, int row) {
-    const float d = HexGrid::IN_DIAMETER;
-    return {HexGrid::X_DIST * static_cast<float>(col - maxCol / 2),
-            d * static_cast<float>(row) - d * static_cast<float>(maxRow) / 2 + (col % 2 ? HexGrid::IN_RADIUS : 0), 0};
-}
 
 std::vector<TestLevel::Cell> TestLevel::Flower(int rings) {
     // Column 3 is odd: its neighbours in columns 2 and 4 sit at rows r and r + 1.
@@ -110,10 +106,13 @@ void LevelPlayFixture::WriteLevels(const std::vector<TestLevel>& levels) {
     WriteDocument("LevelConfig", catalogue.dump());
 
     for (const TestLevel& level : levels) {
+        auto centre = [&](const TestLevel::Cell& c) {
+            return HexGeometry::CellCentre(c.col, c.row, level.maxCol, level.maxRow);
+        };
         nlohmann::json map;
         for (const auto& c : level.cells)
-            map["MapCfg"].push_back({{"Id", CellName(c)}, {"Type", static_cast<int>(c.type)},
-                                     {"Position", VecText(TestLevel::CellPos(level.maxCol, level.maxRow, c.col, c.row))}});
+            map["MapCfg"].push_back(
+                {{"Id", CellName(c)}, {"Type", static_cast<int>(c.type)}, {"Position", VecText(centre(c))}});
         map["FrameRootCfg"] = {{{"MaxRow", level.maxRow}, {"MaxCol", level.maxCol}}};
         WriteDocument(level.id + "_map", map.dump());
 
@@ -130,7 +129,7 @@ void LevelPlayFixture::WriteLevels(const std::vector<TestLevel>& levels) {
         size_t k = 0;
         for (const auto& piece : level.pieces) {
             std::vector<Vec3> pos;
-            for (int i : piece) pos.push_back(TestLevel::CellPos(level.maxCol, level.maxRow, level.cells[i].col, level.cells[i].row));
+            for (int i : piece) pos.push_back(centre(level.cells[i]));
             PieceDoc doc = MakePiece(pos);
             // Hint order follows the rows; rows are read before their sort by tray x.
             round["RoundCfg"].push_back(PieceRow(doc, 0, trayPos(k++)));
@@ -138,7 +137,7 @@ void LevelPlayFixture::WriteLevels(const std::vector<TestLevel>& levels) {
         }
         for (const auto& shape : level.interference) {
             std::vector<Vec3> pos;
-            for (const auto& c : shape) pos.push_back(TestLevel::CellPos(level.maxCol, level.maxRow, c.col, c.row));
+            for (const auto& c : shape) pos.push_back(centre(c));
             round["InterfrenceCfg"].push_back(PieceRow(MakePiece(pos), 1, trayPos(k++)));
         }
         round["HintPosCfg"] = {{{"HintPos", Joined(hints, "|")}}};
@@ -186,7 +185,7 @@ Vec2 LevelPlayFixture::PointerFor(int pieceId, Vec3 boardPos) const {
     // A held piece hangs above the finger by 165 units of its tray scale, so the pointer stays
     // that far below where the piece's origin should land.
     float raise = 165.f * mLevel->GetDragItem(pieceId)->mOriginParent->WorldMatrix().ScaleY();
-    return mLevel->mMapRoot->LocalToWorld(boardPos.XY()) - Vec2{0, raise};
+    return mLevel->GetView().mapRoot->LocalToWorld(boardPos.XY()) - Vec2{0, raise};
 }
 
 void LevelPlayFixture::DragPieceTo(int pieceId, Vec3 boardPos) { Drag(PieceGrip(pieceId), PointerFor(pieceId, boardPos)); }

@@ -22,7 +22,6 @@ struct TestLevel {
     std::vector<std::vector<Cell>> interference; // extra pieces: frame cells of their shape
     std::vector<std::pair<int, HexagonType>> obstacles;
 
-    static platform::Vec3 CellPos(int maxCol, int maxRow, int col, int row);
     // The seven cells of a flower around column 3, row 3, then its ring of twelve when `rings` is 2.
     static std::vector<Cell> Flower(int rings = 1);
 };

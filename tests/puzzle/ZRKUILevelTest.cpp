@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
 #include "puzzle/Autoplay.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
@@ -45,16 +46,17 @@ protected:
         ZRKEvent::PieceMove().Add(this, [this](int id) { mMoves.push_back(id); });
         ZRKEvent::FirstFinishLevel().Add(this, [this](const std::string& id) { mFirstFinish.push_back(id); });
     }
+    ZRKUILevel::View Level() const { return mLevel->GetView(); }
     ZRKDragDropItem* Piece(int id) const { return mLevel->GetDragItem(id); }
-    const ZRKPieceInfo& Info(int id) const { return *mLevel->mPieceInfoDic.at(id); }
-    ZRKMapHexa* Cell(int i) const { return mLevel->mMapHexaList[static_cast<size_t>(i)]; }
+    const ZRKPieceInfo& Info(int id) const { return *Level().pieces.at(id); }
+    const Board::Cell& Cell(int i) const { return Level().board.Cells()[static_cast<size_t>(i)]; }
     void Solve(std::initializer_list<int> ids) {
         for (int id : ids) DragPieceTo(id, Info(id).HintPos);
     }
     bool InTray(int id) const {
         platform::Node* move = Piece(id)->GetNode();
         return move->Parent() == Piece(id)->mOriginParent && !Piece(id)->mIsAttach2Map &&
-               HexGrid::IsVectorEqual(move->WorldPosition(), move->Parent()->WorldPosition());
+               HexGeometry::SameCell(move->WorldPosition(), move->Parent()->WorldPosition());
     }
     std::vector<int> mMoves;
     std::vector<std::string> mFirstFinish;
@@ -62,17 +64,17 @@ protected:
 
 TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSettlement) {
     ASSERT_TRUE(OpenLevel("1_1"));
-    EXPECT_EQ(mLevel->mTotalMapHexa, 7);  // the fixed cell needs nothing
-    EXPECT_EQ(mLevel->mMapHexaList.size(), 8u);
-    EXPECT_EQ(mLevel->mNormalPieceList.size(), 3u);
+    EXPECT_EQ(Level().board.Needed(), 7);  // the fixed cell needs nothing
+    EXPECT_EQ(Level().board.Cells().size(), 8u);
+    EXPECT_EQ(Level().normalPieces.size(), 3u);
 
     Solve({0, 1, 2});
     EXPECT_TRUE(mLevel->IsFinish());
     for (int id : {0, 1, 2}) {
         EXPECT_TRUE(Piece(id)->mIsAttach2Map) << id;
-        EXPECT_TRUE(HexGrid::IsVectorEqual(Piece(id)->GetNode()->localPosition, Info(id).HintPos)) << id;
+        EXPECT_TRUE(HexGeometry::SameCell(Piece(id)->GetNode()->localPosition, Info(id).HintPos)) << id;
     }
-    EXPECT_EQ(mLevel->mOperateCount, 3);
+    EXPECT_EQ(Level().operateCount, 3);
     EXPECT_EQ(mMoves, (std::vector<int>{0, 1, 2}));
 
     auto& model = ZRKLevelModel::Inst();
@@ -80,12 +82,12 @@ TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSe
     EXPECT_EQ(model.ReadTotalFlower(), 1);
     EXPECT_EQ(model.ReadPlayLevelCountToday(), 1);
     EXPECT_EQ(mFirstFinish, std::vector<std::string>{"1_1"});
-    EXPECT_EQ(mLevel->mLastReport.Result, static_cast<int>(ExitLevelReason::ePass));
-    EXPECT_EQ(mLevel->mLastReport.WrongNum, 3);
-    EXPECT_EQ(mLevel->mLastReport.StringLevelName, "0101");
+    EXPECT_EQ(Level().lastReport.Result, static_cast<int>(ExitLevelReason::ePass));
+    EXPECT_EQ(Level().lastReport.WrongNum, 3);
+    EXPECT_EQ(Level().lastReport.StringLevelName, "0101");
 
     // Nothing can be picked up during the show; the settlement follows it.
-    EXPECT_FALSE(mLevel->mPieceColliderDic.at(0)->Enabled());
+    EXPECT_FALSE(Level().colliders.at(0)->Enabled());
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
 }
 
@@ -93,47 +95,48 @@ TEST_F(ZRKUILevelTest, APieceDroppedOffTheBoardGoesBackAndOnlyATakenBackPieceCou
     ASSERT_TRUE(OpenLevel("1_1"));
     Drag(PieceGrip(1), {-330, 420});
     EXPECT_TRUE(InTray(1));
-    EXPECT_EQ(mLevel->mOperateCount, 0);
+    EXPECT_EQ(Level().operateCount, 0);
     EXPECT_TRUE(mMoves.empty());
 
     DragPieceTo(1, Info(1).HintPos);
-    EXPECT_EQ(mLevel->mCoverMapHexaIdList.size(), 2u);
+    EXPECT_EQ(Level().board.Covered(), 2);
     Drag(PieceGrip(1), {-330, 420});
     EXPECT_TRUE(InTray(1));
-    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
-    EXPECT_EQ(mLevel->mOperateCount, 2);
+    EXPECT_EQ(Level().board.Covered(), 0);
+    EXPECT_EQ(Level().operateCount, 2);
     EXPECT_EQ(mMoves, (std::vector<int>{1, 1}));
     // Taken back, it still counts as placed once.
-    EXPECT_EQ(mLevel->mFinishPiece, std::vector<int>{1});
+    EXPECT_EQ(Level().finishedPieces, std::vector<int>{1});
 }
 
 TEST_F(ZRKUILevelTest, APieceOverAFixedCellDoesNotFit) {
     ASSERT_TRUE(OpenLevel("1_1"));
     // One row down, the lower pair would cover the fixed cell.
-    Vec3 below = Info(2).HintPos - Vec3{0, HexGrid::IN_DIAMETER, 0};
+    Vec3 below = Info(2).HintPos - Vec3{0, HexGeometry::ROW_PITCH, 0};
     DragPieceTo(2, below);
     EXPECT_TRUE(InTray(2));
-    EXPECT_EQ(Cell(7)->CoverCount(), 0);
-    EXPECT_EQ(Cell(5)->CoverCount(), 0);
+    EXPECT_EQ(Cell(7).coverCount, 0);
+    EXPECT_EQ(Cell(5).coverCount, 0);
 }
 
 TEST_F(ZRKUILevelTest, AFillTwiceCellNeedsTwoPiecesAndShowsOnlyTheUpper) {
     ASSERT_TRUE(OpenLevel("1_3"));
-    ASSERT_EQ(Cell(0)->mType, HT::eFill2);
-    EXPECT_EQ(mLevel->mTotalMapHexa, 7);
+    ASSERT_EQ(Cell(0).type, HT::eFill2);
+    EXPECT_EQ(Level().board.Needed(), 8);  // the fill-twice cell needs two covers
 
     DragPieceTo(3, Info(3).HintPos);  // the single hexagon
-    EXPECT_EQ(Cell(0)->CoverCount(), 1);
-    EXPECT_FALSE(Cell(0)->IsCover());
+    EXPECT_EQ(Cell(0).coverCount, 1);
+    EXPECT_FALSE(Level().board.IsCovered(0));
     EXPECT_TRUE(Piece(3)->mIsAttach2Map);
     platform::Node* lower = Piece(3)->GetNode()->Child(0);
 
     DragPieceTo(0, Info(0).HintPos);  // the column over it
-    EXPECT_EQ(Cell(0)->CoverCount(), 2);
-    EXPECT_TRUE(Cell(0)->IsCover());
+    EXPECT_EQ(Cell(0).coverCount, 2);
+    EXPECT_TRUE(Level().board.IsCovered(0));
     EXPECT_FALSE(lower->ActiveSelf());
-    ASSERT_EQ(Cell(0)->mFill2ObjList.size(), 2u);
-    EXPECT_TRUE(Cell(0)->mFill2ObjList[1]->ActiveSelf());
+    const auto& stack = Level().cells[0]->Fill2Objects();
+    ASSERT_EQ(stack.size(), 2u);
+    EXPECT_TRUE(stack[1]->ActiveSelf());
 
     Solve({1, 2});
     EXPECT_TRUE(mLevel->IsFinish());
@@ -141,11 +144,11 @@ TEST_F(ZRKUILevelTest, AFillTwiceCellNeedsTwoPiecesAndShowsOnlyTheUpper) {
 
 TEST_F(ZRKUILevelTest, ABlackHoleSwallowsTheHexagonOnItAndNeverCounts) {
     ASSERT_TRUE(OpenLevel("1_4"));
-    EXPECT_EQ(mLevel->mTotalMapHexa, 6);
+    EXPECT_EQ(Level().board.Needed(), 6);
     DragPieceTo(0, Info(0).HintPos);
     ASSERT_TRUE(Piece(0)->mIsAttach2Map);
-    EXPECT_EQ(Cell(1)->CoverCount(), 1);
-    EXPECT_FALSE(Cell(1)->IsCover());
+    EXPECT_EQ(Cell(1).coverCount, 1);
+    EXPECT_FALSE(Level().board.IsCovered(1));
     int hidden = 0;
     for (size_t i = 0; i < Piece(0)->GetNode()->ChildCount(); ++i) hidden += !Piece(0)->GetNode()->Child(i)->ActiveSelf();
     EXPECT_EQ(hidden, 1);
@@ -158,9 +161,9 @@ TEST_F(ZRKUILevelTest, ATapOnAPlacedPieceLeavesItWhereItIs) {
     DragPieceTo(1, Info(1).HintPos);
     Tap(PieceGrip(1));
     EXPECT_TRUE(Piece(1)->mIsAttach2Map);
-    EXPECT_TRUE(HexGrid::IsVectorEqual(Piece(1)->GetNode()->localPosition, Info(1).HintPos));
-    EXPECT_EQ(mLevel->mCoverMapHexaIdList.size(), 2u);
-    EXPECT_EQ(mLevel->mOperateCount, 1);
+    EXPECT_TRUE(HexGeometry::SameCell(Piece(1)->GetNode()->localPosition, Info(1).HintPos));
+    EXPECT_EQ(Level().board.Covered(), 2);
+    EXPECT_EQ(Level().operateCount, 1);
     Solve({0, 2});
     EXPECT_TRUE(mLevel->IsFinish());
 }
@@ -170,11 +173,11 @@ TEST_F(ZRKUILevelTest, WhileOnePieceIsHeldNoOtherCanBeTouched) {
     auto& input = platform::Engine::Get().Input();
     input.Queue({platform::PointerEvent::Type::Press, PieceGrip(0)});
     Frames(1);
-    EXPECT_FALSE(mLevel->mPieceColliderDic.at(1)->Enabled());
+    EXPECT_FALSE(Level().colliders.at(1)->Enabled());
     EXPECT_NE(input.Pick(platform::Engine::Get().Scene(), PieceGrip(1)), Piece(1)->GetNode());
     input.Queue({platform::PointerEvent::Type::Release, PieceGrip(0)});
     Seconds(0.3f);
-    EXPECT_TRUE(mLevel->mPieceColliderDic.at(1)->Enabled());
+    EXPECT_TRUE(Level().colliders.at(1)->Enabled());
     EXPECT_TRUE(InTray(0));
 }
 
@@ -188,33 +191,33 @@ TEST_F(ZRKUILevelTest, HintsChargeOnlyWhenAGhostIsShown) {
     EXPECT_EQ(mLevel->FindHint(), 2);
     mLevel->OnHintBtnClick();
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, before - price);
-    EXPECT_TRUE(mLevel->mHintObjectDic.at(2)->ActiveSelf());
-    EXPECT_EQ(mLevel->mUseHintCount, 1);
+    EXPECT_TRUE(Level().hints.at(2)->ActiveSelf());
+    EXPECT_EQ(Level().useHintCount, 1);
     EXPECT_EQ(uses, 1);
 
     // Short of diamonds: the shop is asked for, nothing is charged or counted.
     ZRKPlayerData::Inst().mDiamond = price - 1;
     mLevel->OnHintBtnClick();
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, price - 1);
-    EXPECT_EQ(mLevel->mUseHintCount, 1);
+    EXPECT_EQ(Level().useHintCount, 1);
     EXPECT_TRUE(mLog.Contains("Screen Recharge is not available yet"));
 
     // Every ghost shown: nothing more to sell.
     ZRKPlayerData::Inst().mDiamond = 100;
     mLevel->OnHintBtnClick();
     mLevel->OnHintBtnClick();
-    EXPECT_EQ(mLevel->mUseHintCount, 3);
+    EXPECT_EQ(Level().useHintCount, 3);
     mLevel->OnHintBtnClick();
-    EXPECT_EQ(mLevel->mUseHintCount, 3);
+    EXPECT_EQ(Level().useHintCount, 3);
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 100 - 2 * price);
 }
 
 TEST_F(ZRKUILevelTest, AFinishedLevelOpensSolvedAndAgainSendsThePiecesBack) {
     ZRKLevelModel::Inst().SaveFinishLevel(1, 1);
     ASSERT_TRUE(OpenLevel("1_1"));
-    EXPECT_TRUE(mLevel->mIsNeedReset);
+    EXPECT_TRUE(Level().isNeedReset);
     for (int id : {0, 1, 2}) {
-        EXPECT_EQ(Piece(id)->GetNode()->Parent(), mLevel->mMapRoot) << id;
+        EXPECT_EQ(Piece(id)->GetNode()->Parent(), Level().mapRoot) << id;
         EXPECT_FALSE(Piece(id)->Enabled()) << id;
     }
     int diamonds = ZRKPlayerData::Inst().mDiamond;
@@ -227,8 +230,8 @@ TEST_F(ZRKUILevelTest, AFinishedLevelOpensSolvedAndAgainSendsThePiecesBack) {
         EXPECT_TRUE(InTray(id)) << id;
         EXPECT_TRUE(Piece(id)->Enabled()) << id;
     }
-    EXPECT_TRUE(mLevel->mFinishPiece.empty());
-    EXPECT_FALSE(mLevel->mIsNeedReset);
+    EXPECT_TRUE(Level().finishedPieces.empty());
+    EXPECT_FALSE(Level().isNeedReset);
     Solve({0, 1, 2});
     EXPECT_TRUE(mLevel->IsFinish());
     EXPECT_TRUE(mFirstFinish.empty());  // a replay
@@ -242,35 +245,13 @@ TEST_F(ZRKUILevelTest, AgainWithNothingPlacedDoesNothing) {
     EXPECT_EQ(platform::Engine::Get().GetAudio().CurrentMusic(), music);
 }
 
-TEST_F(ZRKUILevelTest, CellsKeepTheirCoverRules) {
-    ASSERT_TRUE(OpenLevel("1_3"));
-    ZRKMapHexa* fill2 = Cell(0);
-    fill2->Cover();
-    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
-    fill2->Cover();
-    EXPECT_EQ(mLevel->mCoverMapHexaIdList, std::vector<int>{0});
-    fill2->UnCover();
-    EXPECT_TRUE(mLevel->mCoverMapHexaIdList.empty());
-    fill2->Cover();
-    EXPECT_THROW(fill2->Cover(), ZRKAssertError);
-
-    ZRKMapHexa* normal = Cell(3);
-    normal->Cover();
-    EXPECT_THROW(normal->Cover(), ZRKAssertError);
-
-    mLevel->AddCoverMapHexa(5);
-    mLevel->AddCoverMapHexa(5);
-    mLevel->RemoveCoverMapHexa(6);
-    EXPECT_EQ(std::count(mLevel->mCoverMapHexaIdList.begin(), mLevel->mCoverMapHexaIdList.end(), 5), 1);
-}
-
 TEST_F(ZRKUILevelTest, AHexagonExactlyOneInnerRadiusAwayStillFits) {
     ASSERT_TRUE(OpenLevel("1_1"));
     ZRKDragDropItem* drag = Piece(2);
     platform::Node* move = drag->GetNode();
-    move->SetParent(mLevel->mMapRoot, false);
+    move->SetParent(Level().mapRoot, false);
     move->ResetTransform();
-    for (auto [dx, fits] : {std::pair{40.703197f, true}, std::pair{40.71f, false}}) {
+    for (auto [dx, fits] : {std::pair{HexGeometry::INNER_RADIUS, true}, std::pair{40.71f, false}}) {
         move->localPosition = Info(2).HintPos + Vec3{dx, 0, 0};
         drag->OnCheck();
         EXPECT_EQ(drag->mIsMatch, fits) << dx;
@@ -291,8 +272,8 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     EXPECT_EQ(collected, 1);
     ASSERT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
     // The harvest flew every visible crop off its hexagon.
-    ASSERT_FALSE(mLevel->mCyclesTransList.empty());
-    platform::Node* flown = mLevel->mCyclesTransList[0][0];
+    ASSERT_FALSE(Level().cropRings.empty());
+    platform::Node* flown = Level().cropRings[0][0];
     EXPECT_FALSE(flown->Parent()->Find("Bg")->ActiveSelf());
     // A landed crop is gone from the top bar, and "again" puts it back on its hexagon.
     EXPECT_FALSE(flown->ActiveSelf());
@@ -300,7 +281,7 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     ZRKUIManager::Inst().CloseUI("Settlement");
     mLevel->Reset();
     Seconds(1.f);
-    EXPECT_TRUE(mLevel->mCyclesTransList.empty());
+    EXPECT_TRUE(Level().cropRings.empty());
     EXPECT_TRUE(flown->ActiveSelf());
     Solve({3, 0, 1, 2});
     ASSERT_TRUE(mLevel->IsFinish());
@@ -313,10 +294,10 @@ TEST_F(ZRKUILevelTest, QuittingAndLosingFocusCountOnlyForALevelNeverFinished) {
     auto& model = ZRKLevelModel::Inst();
     ZRKEvent::LoseFocusEvent()();
     EXPECT_EQ(model.ReadHomeQuitLevelCount("1_1"), 1);
-    EXPECT_EQ(mLevel->mLastReport.Result, static_cast<int>(ExitLevelReason::eHomeQuit));
+    EXPECT_EQ(Level().lastReport.Result, static_cast<int>(ExitLevelReason::eHomeQuit));
     ZRKEvent::ExitLevelEvent()();
     EXPECT_EQ(model.ReadQuitLevelCount("1_1"), 1);
-    EXPECT_EQ(mLevel->mLastReport.Quit, 1);
+    EXPECT_EQ(Level().lastReport.Quit, 1);
     EXPECT_FALSE(ZRKUIManager::Inst().IsOpen("Level"));
 
     model.SaveFinishLevel(1, 1);
@@ -331,7 +312,7 @@ TEST_F(ZRKUILevelTest, AutoplayDragsEveryNormalPieceHomeAndLeavesTheExtraOne) {
     ASSERT_TRUE(OpenLevel("1_2"));
     platform::Engine::Get().StartTask(Autoplay::CoAutoplay(0.5f));
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 20.f));
-    EXPECT_EQ(mLevel->mOperateCount, 3);
+    EXPECT_EQ(Level().operateCount, 3);
     EXPECT_FALSE(Piece(3)->mIsAttach2Map);  // the interference piece
 }
 
