@@ -1,5 +1,6 @@
 #include "tools/CatalogueBuilder.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
