@@ -29,7 +29,8 @@ struct HexGeometry {
     static platform::Vec3 CellCentre(int col, int row, int maxCol, int maxRow) {
         float y = static_cast<float>(row) * ROW_PITCH - static_cast<float>(maxRow) * ROW_PITCH / 2 +
                   (col % 2 != 0 ? HALF_ROW : 0.f);
-        return {static_cast<float>(col - maxCol / 2) * COLUMN_PITCH, y, 0};
+        int centreCol = maxCol / 2;
+        return {static_cast<float>(col - centreCol) * COLUMN_PITCH, y, 0};
     }
     // The cell of that frame whose centre is nearest `p`.
     struct Cell {

@@ -35,6 +35,7 @@ int ParseInt(const std::string& text, const std::string& what) {
 template <typename T>
 const T* DrawVariant(const std::map<int, T>& variants, const std::vector<int>& order) {
     std::vector<int> weights;
+    weights.reserve(order.size());
     for (int id : order) weights.push_back(variants.at(id).Weight);
     return &variants.at(order[ZRKHelper::GetRandomByWeight(weights)]);
 }

@@ -142,7 +142,7 @@ void ZRKUILevel::OnDestroy() {
 // ---------------------------------------------------------------- showing a level
 
 void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
-    // Rewarded videos come with the ad manager; until then the button stays hidden.
+    // No rewarded video can be offered, so its button stays hidden.
     if (platform::Node* ads = GetNode()->Find("WatchAdsBtn")) ads->SetActive(false);
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
         title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
@@ -599,7 +599,6 @@ void ZRKUILevel::OnSettingBtnClick() { OpenScreen("Setting"); }
 
 void ZRKUILevel::OnDiamondBtnClick() { OpenScreen("Recharge"); }
 
-// Rewarded videos come with the ad manager; the button is hidden until then.
 void ZRKUILevel::OnWatchAdsBtnClick() {
     if (platform::Node* btn = GetNode()->Find("WatchAdsBtn")) btn->SetActive(false);
 }

@@ -123,9 +123,9 @@ public:
     void PlaySound(const std::string& name) const;
     ZRKDragDropItem* GetDragItem(int pieceId) const;
 
+private:
     std::string mLevelId;  // the level being played
 
-private:
     using CropTemplates = std::map<Crop, std::shared_ptr<const Json>>;
     void BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropList, const CropTemplates& cropTemplates);
     // A hexagon of a piece's draggable copy (or of its hint ghost) with its crop figure.

@@ -61,7 +61,6 @@ int ZRKUILevelReward::RewardAmount() const {
             return mRechargeDiamond;
         case UIRewardType::eQuest:
         case UIRewardType::eRewardAds:
-            // Their amounts belong to the daily quest and the rewarded video, not in the game yet.
             ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
             return 0;
     }

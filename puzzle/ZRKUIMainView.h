@@ -23,7 +23,7 @@ public:
 
 private:
     void RefreshQuestBtn();
-    // Opens a feature's screen, or says it has not arrived yet.
+    // Opens a feature's screen, or logs that the game has none.
     void OpenFeature(const char* uiName);
 
     platform::Node* mBtnNode = nullptr;

@@ -6,7 +6,7 @@
 namespace platform { class Node; }
 
 // The settings board: sound and music on/off, quitting the level being played, support and
-// rating; data sync once the server sync screen exists.
+// rating.
 class ZRKUISetting : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUISetting";

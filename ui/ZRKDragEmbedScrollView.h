@@ -17,7 +17,6 @@ public:
     void OnDragStart();
     void OnDrag(platform::Vec2 delta);
     void EnableDragEvent(bool isEnable);
-    platform::ScrollView* Active() const { return mActive; }
 
 private:
     void Release();

@@ -24,7 +24,6 @@ public:
     virtual void OnOpen(const platform::Args& args) { (void)args; }
     virtual void OnClose() {}
 
-    bool HasMethod(const std::string& name) const { return mMethods.contains(name); }
     // Runs a method of the table; false when there is none of that name.
     bool InvokeMethod(const std::string& name, const platform::Args& args);
 

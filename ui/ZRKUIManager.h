@@ -35,8 +35,7 @@ public:
     platform::Task OnInit() override;
 
     void OpenUI(const std::string& name, const platform::Args& args = {});
-    // Opens a screen whose class is part of the program; false (nothing opened) otherwise,
-    // for features that arrive later.
+    // Opens a screen whose class is part of the program; false (nothing opened) otherwise.
     bool TryOpenUI(const std::string& name, const platform::Args& args = {});
     ZRKUIState* AsyncLoadUI(const std::string& name, bool openWhenFinish, const platform::Args& args);
     platform::Task CoPreloadUI(std::string name);
@@ -54,7 +53,6 @@ public:
 
     // Screens in draw order (bottom first) that are open now.
     std::vector<ZRKUI*> OpenScreens() const;
-    const ZRKUIDepthAllocator& DepthAllocator() const { return mDepthAllocator; }
 
     template <typename T> void OpenUI(const platform::Args& args = {}) { OpenUI(NameOf<T>(), args); }
     template <typename T> void CloseUI() { CloseUI(NameOf<T>()); }

@@ -18,7 +18,6 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
-    bool Playing() const { return mPop >= 0; }
 
 private:
     void OnPress(bool down);

@@ -14,7 +14,6 @@ public:
               Node* leftArrow, Node* rightArrow);
     void Build(int pageCount);
     void Select(int page);
-    int PageCount() const { return mPageCount; }
 
 private:
     Node* mRoot = nullptr;

@@ -41,7 +41,6 @@ public:
     void Press(bool down);
     void Drag(Vec2 worldDelta);
     void Scroll(float steps);
-    bool IsPressed() const { return mPressed; }
     bool IsMoving() const;
     // Along the axis, design units per second (the flick after a release).
     float Velocity() const { return mVelocity; }

@@ -18,12 +18,10 @@ public:
     float alpha = 1;
 
     // The panel this widget draws in: the nearest Panel on this node or an ancestor.
-    Panel* FindPanel() const;
     // Alpha multiplied by the alphas of its panels.
     float FinalAlpha() const;
     // The local rectangle (left, bottom, right, top) in the node's own space.
     void LocalRect(float& l, float& b, float& r, float& t) const;
-    bool ContainsWorld(Vec2 world) const;
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ protected:
 
     ZRKUILevel* Level() const { return dynamic_cast<ZRKUILevel*>(ZRKUIManager::Inst().GetUI("Level")); }
     bool ShowsLevel(const std::string& levelId) const {
-        return ZRKUIManager::Inst().IsOpen("Level") && Level() && Level()->mLevelId == levelId;
+        return ZRKUIManager::Inst().IsOpen("Level") && Level() && Level()->GetView().levelId == levelId;
     }
     platform::Node* LevelChild(const std::string& path) const { return Level()->GetNode()->Find(path); }
     void TapBack() { Tap(LevelChild("BackBtn")); }

@@ -33,6 +33,21 @@ TEST_F(ZRKHexGridTest, FrameCentreAndPositionTolerance) {
     EXPECT_FALSE(HexGeometry::SameCell({0, 0, 0}, {2.01f, 0, 0}));
 }
 
+TEST_F(ZRKHexGridTest, CellsAndCentresConvertBothWaysAndNeighboursTouch) {
+    for (auto [maxCol, maxRow] : {std::pair{7, 6}, std::pair{6, 7}, std::pair{1, 1}})
+        for (int col = 0; col < maxCol; ++col)
+            for (int row = 0; row < maxRow; ++row) {
+                Vec3 centre = HexGeometry::CellCentre(col, row, maxCol, maxRow);
+                // Anywhere well inside the cell finds it again.
+                for (Vec2 d : {Vec2{0, 0}, Vec2{20, 30}, Vec2{-30, -20}}) {
+                    HexGeometry::Cell cell = HexGeometry::CellAt(centre + Vec3{d.x, d.y, 0}, maxCol, maxRow);
+                    EXPECT_EQ(cell.col, col);
+                    EXPECT_EQ(cell.row, row);
+                }
+            }
+    for (Vec2 n : HexGeometry::NEIGHBOURS) EXPECT_NEAR(n.Length(), HexGeometry::ROW_PITCH, 1e-3);
+}
+
 TEST_F(ZRKHexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
     auto cells = TestLevel::Flower(2);
     std::vector<HexagonType> types(cells.size(), HexagonType::eNormal);
