@@ -27,6 +27,7 @@ public:
     template <typename T> static void RegisterScreen() {
         RegisterClass(T::kClassName, [](platform::Node* n) -> ZRKUI* { return n->AddComponent<T>(); });
     }
+    template <typename... T> static void RegisterScreens() { (RegisterScreen<T>(), ...); }
     static bool ClassExists(const std::string& className);
 
     static inline const char* const ANCHOR_NAMES[9] = {"BottomLeft", "Left",  "TopLeft", "Top",   "TopRight",

@@ -51,18 +51,9 @@ void GameComposition::Install() {
 }
 
 void GameComposition::RegisterScreens() {
-    ZRKUIManager::RegisterScreen<ZRKUIMainView>();
-    ZRKUIManager::RegisterScreen<ZRKUISelectChapter>();
-    ZRKUIManager::RegisterScreen<ZRKUISelectLevel>();
-    ZRKUIManager::RegisterScreen<ZRKUILevel>();
-    ZRKUIManager::RegisterScreen<ZRKUISettlement>();
-    ZRKUIManager::RegisterScreen<ZRKUILevelReward>();
-    ZRKUIManager::RegisterScreen<ZRKUIMessage>();
-    ZRKUIManager::RegisterScreen<ZRKUICommonBoard>();
-    ZRKUIManager::RegisterScreen<ZRKUIMaxin>();
-    ZRKUIManager::RegisterScreen<ZRKUISetting>();
-    ZRKUIManager::RegisterScreen<ZRKUIQuit>();
-    ZRKUIManager::RegisterScreen<ZRKUIGuide>();
+    ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
+                                  ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting,
+                                  ZRKUIQuit, ZRKUIGuide>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {

@@ -3,12 +3,23 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "shell/ZRKGame.h"
-#include "tests/support/game/GameFixture.h"
+#include "app/game/GameComposition.h"
+#include "platform/Resources.h"
+#include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
-class GameCompositionTest : public GameFixture {};
+// The program's own composition, started the way the program starts it.
+class GameCompositionTest : public UIFixture {
+protected:
+    bool StartGame() {
+        GameComposition::Install();
+        auto& engine = platform::Engine::Get();
+        engine.GetResources().Instantiate("Scene", engine.Scene());
+        return RunUntil([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); }, 5.f);
+    }
+};
 }
 
 TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {

@@ -7,8 +7,6 @@
 
 void BoardFixture::SetUp() {
     UIFixture::SetUp();
-    ZRKUIManager::RegisterScreen<ZRKUIMessage>();
-    ZRKUIManager::RegisterScreen<ZRKUICommonBoard>();
-    ZRKUIManager::RegisterScreen<ZRKUIQuit>();
+    ZRKUIManager::RegisterScreens<ZRKUIMessage, ZRKUICommonBoard, ZRKUIQuit>();
     StartUIManager();
 }

@@ -37,8 +37,7 @@ class ZRKUIManagerTest : public UIFixture {
 protected:
     void SetUp() override {
         UIFixture::SetUp();
-        ZRKUIManager::RegisterScreen<ZRKUITestA>();
-        ZRKUIManager::RegisterScreen<ZRKUITestB>();
+        ZRKUIManager::RegisterScreens<ZRKUITestA, ZRKUITestB>();
         gCalls.clear();
         BuildSceneOnly();
         platform::Engine::Get().StartTask(ZRKUIManager::Inst().OnInit());

@@ -1,13 +1,54 @@
 #include "tests/support/game/GameFixture.h"
 
-#include "app/game/GameComposition.h"
+#include <vector>
+
+#include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKPath.h"
+#include "core/ZRKTimer.h"
+#include "features/ZRKGuideManager.h"
+#include "features/ZRKGuideModel.h"
+#include "features/ZRKUIGuide.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "puzzle/ZRKLevelManager.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUILevel.h"
+#include "puzzle/ZRKUILevelReward.h"
+#include "puzzle/ZRKUIMainView.h"
+#include "puzzle/ZRKUIMaxin.h"
+#include "puzzle/ZRKUISelectChapter.h"
+#include "puzzle/ZRKUISelectLevel.h"
+#include "puzzle/ZRKUISetting.h"
+#include "puzzle/ZRKUISettlement.h"
+#include "shell/ZRKAudioManager.h"
+#include "shell/ZRKDateModel.h"
 #include "shell/ZRKGame.h"
+#include "shell/ZRKGameTimeModel.h"
+#include "shell/ZRKMain.h"
+#include "storage/ZRKPlayerData.h"
+#include "ui/ZRKUICommonBoard.h"
+#include "ui/ZRKUIManager.h"
+#include "ui/ZRKUIMessage.h"
 
 void GameFixture::SetUp() {
     UIFixture::SetUp();
-    GameComposition::Install();
+    ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
+                                  ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
+                                  ZRKUICommonBoard>();
+    ZRKMain::RegisterTemplateType();
+    ZRKGame::Wiring game;
+    game.preloadModules = [] {
+        return std::vector<ZRKIModule*>{&ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(), &ZRKDateModel::Inst()};
+    };
+    // Every module the game layer's screens rely on, each after those it needs.
+    game.modules = [] {
+        return std::vector<ZRKIModule*>{&ZRKPlayerData::Inst(), &ZRKGameTimeModel::Inst(), &ZRKAudioManager::Inst(),
+                                        &ZRKSdkHelper::Inst(),  &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
+                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()};
+    };
+    game.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
+    game.startGame = [] { ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish"); };
+    ZRKGame::Use(std::move(game));
 }
 
 bool GameFixture::StartGame(float seconds) {

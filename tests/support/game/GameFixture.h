@@ -1,8 +1,9 @@
 #pragma once
 #include "tests/support/ui/UIFixture.h"
 
-// A new install of the whole game as it ships, headless: every screen registered and the
-// shell wired as the program wires it.
+// A new install of the game layer, headless: its screens registered and its modules started by
+// the shell through the scene's entry component, as in the game. The program's own
+// composition is started by the tests of app/.
 class GameFixture : public UIFixture {
 protected:
     void SetUp() override;
