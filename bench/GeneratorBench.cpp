@@ -67,8 +67,9 @@ void BM_LayoutRound(benchmark::State& state) {
     EditorScene::GenFrameRoot(panel, rows, cols);
     for (int c = 0; c < cols; ++c)
         for (int r = 0; r < rows; ++r)
-            EditorScene::AddMapHexa(panel, panel->Find("MapRoot/FrameRoot/" + std::to_string(c) + "/" + std::to_string(r))->WorldPosition(),
-                                       std::to_string(r) + "_" + std::to_string(c), 1);
+            EditorScene::AddMapHexa(
+                panel, panel->Find("MapRoot/FrameRoot/" + std::to_string(c) + "/" + std::to_string(r))->WorldPosition(),
+                std::to_string(r) + "_" + std::to_string(c), 1);
     ZRKLevelGenerator generator({.random = ToolRandom(2), .editorRoot = panel});
     generator.GenerateRound(panel, Typical(rows * cols, 1), false);
     for (auto _ : state) generator.LayoutSelectArea(6, 18);

@@ -4,9 +4,9 @@
 
 #include "bench/BenchInstall.h"
 #include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKEvent.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 

@@ -5,12 +5,12 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/CenterOnChild.h"
-#include "ui/ZRKGridHelper.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TemplateCopy.h"
+#include "ui/ZRKGridHelper.h"
 
 // One frame of paging through the level selection's pager: three pages of twenty real level
 // tiles, swiped page to page by pointer drags, with the flick, the centring spring and the
@@ -32,8 +32,8 @@ static void BM_PagingScrollFrame(benchmark::State& state) {
     grid->AddComponent<platform::CenterOnChild>();
     ZRKGridHelper helper;
     int settled = 0;
-    helper.Init(grid, platform::TemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr, [&](int) { ++settled; },
-                {-270, 320}, 5, 4, {180, 160});
+    helper.Init(grid, platform::TemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr,
+                [&](int) { ++settled; }, {-270, 320}, 5, 4, {180, 160});
     helper.AddElement(60);
     helper.CenterOn(0, true);
 

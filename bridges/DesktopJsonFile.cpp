@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Engine.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 
 std::string DesktopJsonFile::Path() const {
     return (std::filesystem::path(platform::Engine::Get().PersistentDataPath()) / mFileName).string();

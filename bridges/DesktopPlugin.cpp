@@ -9,9 +9,9 @@
 #include <fstream>
 
 #include "bridges/ZRKSdkHelper.h"
-#include "platform/Engine.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ std::string Text(const platform::Args& args, size_t i) {
 // A plain address only: anything else could smuggle headers or other recipients into the link.
 bool IsPlainMailAddress(const std::string& address) {
     size_t at = address.find('@');
-    return at != std::string::npos && at > 0 && at + 1 < address.size() && address.find('@', at + 1) == std::string::npos &&
+    return at != std::string::npos && at > 0 && at + 1 < address.size() &&
+           address.find('@', at + 1) == std::string::npos &&
            std::all_of(address.begin(), address.end(), [](unsigned char c) {
                return std::isalnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+';
            });
@@ -57,7 +58,7 @@ DesktopPlugin::DesktopPlugin() {
 }
 
 platform::Value DesktopPlugin::CallStatic(const std::string& className, const std::string& method,
-                                             const platform::Args& args) {
+                                          const platform::Args& args) {
     if (className == ZRKSdkHelper::COMM_CLASS) return CallComm(method, args);
     if (className == ZRKSdkHelper::HELPER_CLASS && method == "isHomePress") return *mHomePressed;
     if (className == ZRKSdkHelper::HELPER_CLASS && method == "homePress") {
@@ -150,7 +151,8 @@ std::string DesktopPlugin::CountryIso() {
         size_t sep = locale.find('_');
         if (sep == std::string::npos || sep + 3 > locale.size()) continue;
         std::string region = locale.substr(sep + 1, 2);
-        if (!std::isalpha(static_cast<unsigned char>(region[0])) || !std::isalpha(static_cast<unsigned char>(region[1])))
+        if (!std::isalpha(static_cast<unsigned char>(region[0])) ||
+            !std::isalpha(static_cast<unsigned char>(region[1])))
             continue;
         std::transform(region.begin(), region.end(), region.begin(), [](unsigned char c) { return std::tolower(c); });
         return region;

@@ -5,7 +5,7 @@
 
 int DesktopStore::Purchase(const std::string& productId) {
     auto state = mFile.Read();
-    if (!state) return FAILED_CODE;  // an unreadable ledger must not be overwritten
+    if (!state) return FAILED_CODE;                          // an unreadable ledger must not be overwritten
     if (!state->contains("result")) (*state)["result"] = 0;  // shows the player what to change
     const auto& result = (*state)["result"];
     if (!result.is_number_integer()) ZRKTools::LogWarning("{0}: \"result\" is not an integer; 0 used", mFile.Path());

@@ -6,10 +6,10 @@
 #include <map>
 
 #include "bridges/DesktopPlugin.h"
-#include "platform/Engine.h"
 #include "core/ZRKEvent.h"
-#include "shell/ZRKMain.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
+#include "shell/ZRKMain.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
@@ -104,9 +104,10 @@ void ZRKSdkHelper::BeforeInit() {
     SetPlugin(std::make_unique<DesktopPlugin>());
     auto backPressed = std::make_shared<bool>(false);
     mBackPressed = backPressed;
-    platform::Engine::Get().Input().onKey.push_back([weak = std::weak_ptr<bool>(backPressed)](const platform::KeyEvent& e) {
-        if (auto flag = weak.lock(); flag && e.key == platform::KeyEvent::Key::Back) *flag = true;
-    });
+    platform::Engine::Get().Input().onKey.push_back(
+        [weak = std::weak_ptr<bool>(backPressed)](const platform::KeyEvent& e) {
+            if (auto flag = weak.lock(); flag && e.key == platform::KeyEvent::Key::Back) *flag = true;
+        });
 }
 
 void ZRKSdkHelper::SetPlugin(std::unique_ptr<Plugin> plugin) {
@@ -171,7 +172,9 @@ std::string ZRKSdkHelper::GetDevToken() { return CallText(mAndroidComm, "getDevi
 std::string ZRKSdkHelper::GetDevType() { return CallText(mAndroidComm, "getDeviceType"); }
 std::string ZRKSdkHelper::GetExtLibVersion() { return CallText(mAndroidComm, "getExtLibVersion"); }
 
-bool ZRKSdkHelper::IsHomeRecover() { return platform::ArgAs<bool>({mAndroidHelper.CallStatic("isHomePress")}, 0, false); }
+bool ZRKSdkHelper::IsHomeRecover() {
+    return platform::ArgAs<bool>({mAndroidHelper.CallStatic("isHomePress")}, 0, false);
+}
 
 void ZRKSdkHelper::ClearHomePressState() { mAndroidHelper.CallStatic("homePress", {false}); }
 
@@ -215,8 +218,9 @@ void ZRKSdkHelper::OnMessage(const std::string& method, const std::string& text)
         {"CheckABTestCallBack", &ZRKSdkHelper::CheckABTestCallBack},
         {"DownloadFileCallBack", &ZRKSdkHelper::DownloadFileCallBack},
     };
-    static const char* const ignored[] = {"OnUpdateRankEnd", "OnQueryMailResult", "HandleSubscribeInfo",
-                                          "OnFacebookLogin", "OnFacebookShare", "OnEnterBackgroundWithLocalNotification",
+    static const char* const ignored[] = {"OnUpdateRankEnd",         "OnQueryMailResult",
+                                          "HandleSubscribeInfo",     "OnFacebookLogin",
+                                          "OnFacebookShare",         "OnEnterBackgroundWithLocalNotification",
                                           "VersionUpdateCheckResult"};
     if (auto it = handlers.find(method); it != handlers.end()) {
         (this->*(it->second))(text);

@@ -4,9 +4,9 @@
 
 #include "bridges/Plugin.h"
 #include "bridges/PluginClass.h"
-#include "platform/Behaviour.h"
 #include "core/ZRKComponent.h"
 #include "core/ZRKIModule.h"
+#include "platform/Behaviour.h"
 
 // The game's single door to the device. It lives as a component on the node the plug-in
 // sends its answers to, so those answers arrive here as messages by method name.

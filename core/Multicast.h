@@ -27,7 +27,9 @@ public:
     void Add(const void* owner, Handler handler) { Push(Key{owner, {}}, std::move(handler)); }
 
     template <typename T, typename C>
-    void Remove(T* target, void (C::*method)(Args...)) { Erase(Key::Of(static_cast<C*>(target), method)); }
+    void Remove(T* target, void (C::*method)(Args...)) {
+        Erase(Key::Of(static_cast<C*>(target), method));
+    }
     void Remove(void (*function)(Args...)) { Erase(Key::Of(nullptr, function)); }
     void Remove(const void* owner) { Erase(Key{owner, {}}); }
 

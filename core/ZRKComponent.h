@@ -3,10 +3,10 @@
 #include <string>
 #include <typeinfo>
 
+#include "core/ZRKTools.h"
 #include "platform/Component.h"
 #include "platform/Node.h"
 #include "platform/Value.h"
-#include "core/ZRKTools.h"
 
 using OnTraverseCallback = std::function<bool(platform::Node*, const platform::Args&)>;
 
@@ -17,9 +17,13 @@ public:
     platform::Node* _Transform() const { return GetNode(); }  // NOLINT(bugprone-reserved-identifier)
 
     template <typename T>
-    T* ZRKAddComponent() { return GetNode()->AddComponent<T>(); }
+    T* ZRKAddComponent() {
+        return GetNode()->AddComponent<T>();
+    }
     template <typename T>
-    static T* ZRKAddComponent(platform::Node* node) { return node->GetOrAddComponent<T>(); }
+    static T* ZRKAddComponent(platform::Node* node) {
+        return node->GetOrAddComponent<T>();
+    }
 
     static void SetParent(platform::Node* node, platform::Node* parent, bool isReset);
     static void ResetTransform(platform::Node* node);
@@ -44,5 +48,7 @@ public:
         return c;
     }
     template <typename T>
-    T* ZRKGetChild(const std::string& path) const { return ZRKGetChild<T>(GetNode(), path); }
+    T* ZRKGetChild(const std::string& path) const {
+        return ZRKGetChild<T>(GetNode(), path);
+    }
 };

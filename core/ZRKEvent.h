@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Singleton.h"
-#include "core/ZRKABTestStatus.h"
 #include "core/Multicast.h"
+#include "core/ZRKABTestStatus.h"
+#include "platform/Singleton.h"
 
 // The one meeting point of modules and screens that must not know each other. Each event is
 // a process-wide slot: `ZRKEvent::PieceMove().Add(this, &ZRKQuestManager::OnPieceMove)`,

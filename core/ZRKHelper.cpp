@@ -7,10 +7,10 @@
 #include <ctime>
 #include <filesystem>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
-#include "core/ZRKTools.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ std::string FormatTime(int64_t time, const char* format) {
 
 }  // namespace
 
-int64_t ZRKHelper::Time() {
-    return std::llround(platform::Engine::Get().GetClock().Now());
-}
+int64_t ZRKHelper::Time() { return std::llround(platform::Engine::Get().GetClock().Now()); }
 
 std::string ZRKHelper::ConvertTimeToDateStr(int64_t time) {
     if (time == 0) return "00000000";
@@ -79,9 +77,7 @@ int ZRKHelper::diffDate(int date1, int date2) {
     return static_cast<int>(days + (date1 > date2 ? 0.5f : -0.5f));
 }
 
-int ZRKHelper::diffDateWithTimestamp(int64_t t1, int64_t t2) {
-    return diffDate(DateValueOf(t1), DateValueOf(t2));
-}
+int ZRKHelper::diffDateWithTimestamp(int64_t t1, int64_t t2) { return diffDate(DateValueOf(t1), DateValueOf(t2)); }
 
 int ZRKHelper::GetRandomByWeight(const std::vector<int>& weights) {
     // A negative weight counts as 0, so the walk below always lands on a weighted index.
@@ -163,8 +159,7 @@ bool ZRKHelper::copyFile(const std::string& src, const std::string& dst) {
 
 std::string ZRKHelper::getSavePath() { return platform::Engine::Get().PersistentDataPath() + "/"; }
 
-platform::Vec3 ZRKHelper::CalculateCubicBezierPoint(float t, platform::Vec3 p0, platform::Vec3 p1,
-                                                    platform::Vec3 p2) {
+platform::Vec3 ZRKHelper::CalculateCubicBezierPoint(float t, platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2) {
     float u = 1.f - t;
     return p0 * (u * u) + p1 * (2.f * u * t) + p2 * (t * t);
 }

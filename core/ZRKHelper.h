@@ -44,10 +44,8 @@ public:
     static bool copyFile(const std::string& src, const std::string& dst);
     static std::string getSavePath();
 
-    static platform::Vec3 CalculateCubicBezierPoint(float t, platform::Vec3 p0, platform::Vec3 p1,
-                                                    platform::Vec3 p2);
-    static std::vector<platform::Vec3> GetFlyPath(platform::Vec3 from, platform::Vec3 ctrlPt,
-                                                  platform::Vec3 to, int n);
+    static platform::Vec3 CalculateCubicBezierPoint(float t, platform::Vec3 p0, platform::Vec3 p1, platform::Vec3 p2);
+    static std::vector<platform::Vec3> GetFlyPath(platform::Vec3 from, platform::Vec3 ctrlPt, platform::Vec3 to, int n);
 
 private:
     static int DateValueOf(int64_t time);

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // Where the shipped, read-only data is read from.
 class ZRKPath : public ZRKIModule, public platform::Singleton<ZRKPath> {

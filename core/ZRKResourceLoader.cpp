@@ -1,7 +1,7 @@
 #include "core/ZRKResourceLoader.h"
 
-#include "platform/Engine.h"
 #include "core/ZRKTaskHelper.h"
+#include "platform/Engine.h"
 
 std::shared_ptr<ZRKLoadResult> ZRKResourceLoader::Load(const std::string& path) {
     auto result = std::make_shared<ZRKLoadResult>();

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "core/ZRKLoadRequest.h"
 #include "platform/Singleton.h"
 #include "platform/Task.h"
-#include "core/ZRKLoadRequest.h"
 
 // Loads object templates asynchronously; all requests for one path made while its load is
 // in flight share that load.

@@ -1,7 +1,7 @@
 #include "core/ZRKTaskHelper.h"
 
-#include "platform/Engine.h"
 #include "core/ZRKComponent.h"
+#include "platform/Engine.h"
 
 namespace {
 ZRKComponent* sRunner = nullptr;

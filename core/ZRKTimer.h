@@ -2,9 +2,9 @@
 #include <map>
 #include <vector>
 
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
 #include "core/ZRKTimerInfo.h"
+#include "platform/Singleton.h"
 
 // Callbacks after a delay of game time, once or repeating, fired from the per-frame tick.
 class ZRKTimer : public ZRKIModule, public platform::Singleton<ZRKTimer> {

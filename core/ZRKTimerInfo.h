@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Value.h"
 #include "core/ZRKDelegate.h"
+#include "platform/Value.h"
 
 // One registered timer; times are seconds of game time.
 struct ZRKTimerInfo {

@@ -1,7 +1,7 @@
 #include "features/ZRKGuideManager.h"
 
-#include "features/ZRKGuideModel.h"
 #include "core/ZRKTools.h"
+#include "features/ZRKGuideModel.h"
 #include "ui/ZRKUIManager.h"
 
 bool ZRKGuideManager::TryStartGuide(GuideId guideId) {
@@ -20,22 +20,22 @@ bool ZRKGuideManager::TryStartGuide(GuideId guideId) {
         return false;
     }
     switch (guideId) {
-        case GuideId::eFistLevel:
-            if (data->TriggerArgs.empty()) {
-                ZRKTools::LogError("Guide {0} has no tutorial level", static_cast<int>(guideId));
-                return false;
-            }
-            mGuideId = guideId;
-            ZRKUIManager::Inst().OpenUI("Level", {data->TriggerArgs});
-            return true;
-        case GuideId::eInterferenceLevel:
-        case GuideId::eFill2Level:
-        case GuideId::eBlockHoleLevel:
-            mGuideId = guideId;
-            ZRKUIManager::Inst().OpenUI("Guide", {static_cast<int>(guideId)});
-            return true;
-        default:
+    case GuideId::eFistLevel:
+        if (data->TriggerArgs.empty()) {
+            ZRKTools::LogError("Guide {0} has no tutorial level", static_cast<int>(guideId));
             return false;
+        }
+        mGuideId = guideId;
+        ZRKUIManager::Inst().OpenUI("Level", {data->TriggerArgs});
+        return true;
+    case GuideId::eInterferenceLevel:
+    case GuideId::eFill2Level:
+    case GuideId::eBlockHoleLevel:
+        mGuideId = guideId;
+        ZRKUIManager::Inst().OpenUI("Guide", {static_cast<int>(guideId)});
+        return true;
+    default:
+        return false;
     }
 }
 

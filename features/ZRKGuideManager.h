@@ -1,7 +1,7 @@
 #pragma once
+#include "core/ZRKIModule.h"
 #include "features/GuideId.h"
 #include "platform/Singleton.h"
-#include "core/ZRKIModule.h"
 
 // The guide running now: the tutorial level or one explanation board, each at most once.
 //

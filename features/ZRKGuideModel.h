@@ -2,9 +2,9 @@
 #include <map>
 #include <string>
 
+#include "core/ZRKIModule.h"
 #include "features/GuideData.h"
 #include "platform/Singleton.h"
-#include "core/ZRKIModule.h"
 
 class ZRKGameConfig;
 

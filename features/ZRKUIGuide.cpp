@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
 
-
 void ZRKUIGuide::OnInit() {
     mTipsLabel = ZRKGetChild<platform::Label>("TipsLabel");
     mHexa = ZRKGetChild("Hexa");
@@ -19,20 +18,20 @@ void ZRKUIGuide::OnInit() {
 void ZRKUIGuide::OnOpen(const platform::Args& args) {
     auto guideId = static_cast<GuideId>(platform::ArgAs<int>(args, 0));
     switch (guideId) {
-        case GuideId::eInterferenceLevel:
-            if (mHexa) mHexa->SetActive(false);
-            break;
-        case GuideId::eBlockHoleLevel:
-            if (mHexa) mHexa->SetActive(true);
-            if (mHexaAni) mHexaAni->SetAnimation(0, "XWST_dj", true);
-            break;
-        case GuideId::eFill2Level:
-            if (mHexa) mHexa->SetActive(true);
-            if (mHexaAni) mHexaAni->SetAnimation(0, "SLYS_sl3", false);
-            break;
-        default:
-            ZRKTools::LogError("Guide Error");
-            return;
+    case GuideId::eInterferenceLevel:
+        if (mHexa) mHexa->SetActive(false);
+        break;
+    case GuideId::eBlockHoleLevel:
+        if (mHexa) mHexa->SetActive(true);
+        if (mHexaAni) mHexaAni->SetAnimation(0, "XWST_dj", true);
+        break;
+    case GuideId::eFill2Level:
+        if (mHexa) mHexa->SetActive(true);
+        if (mHexaAni) mHexaAni->SetAnimation(0, "SLYS_sl3", false);
+        break;
+    default:
+        ZRKTools::LogError("Guide Error");
+        return;
     }
     const GuideData* data = ZRKGuideModel::Inst().GetGuideData(guideId);
     if (mTipsLabel) mTipsLabel->text = data ? data->Description : "";

@@ -5,7 +5,7 @@ namespace platform {
 class Animator;
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // The board that explains a new kind of level the first time the player meets it.
 // Args: the guide id (interference, fill-twice or black-hole level).

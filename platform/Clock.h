@@ -12,8 +12,8 @@ public:
     Clock();
 
     float Time() const { return static_cast<float>(mGameTime); }  // game seconds
-    float DeltaTime() const { return mDelta; }                      // game seconds of this frame
-    float UnscaledDeltaTime() const { return mUnscaledDelta; }      // real seconds of this frame
+    float DeltaTime() const { return mDelta; }                    // game seconds of this frame
+    float UnscaledDeltaTime() const { return mUnscaledDelta; }    // real seconds of this frame
     float RealtimeSinceStartup() const;
     int FrameCount() const { return mFrame; }
 

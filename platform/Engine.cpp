@@ -176,7 +176,8 @@ void Engine::FlushDestroyed() {
         mDestroyQueue.clear();
         // A node queued together with an ancestor goes with the ancestor.
         for (Node* n : queue) {
-            bool underQueued = std::any_of(queue.begin(), queue.end(), [&](Node* o) { return o != n && o->IsAncestorOf(n); });
+            bool underQueued =
+                std::any_of(queue.begin(), queue.end(), [&](Node* o) { return o != n && o->IsAncestorOf(n); });
             if (!underQueued && n->Parent()) n->Parent()->DestroyChildNow(n);
         }
     }

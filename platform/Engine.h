@@ -67,8 +67,8 @@ public:
     void QueueMessage(std::string nodeName, std::string method, std::string text);
 
     // App notifications.
-    std::vector<std::function<void(bool)>> onFocus;   // true = gained
-    std::vector<std::function<void(bool)>> onPause;   // true = sent to the background
+    std::vector<std::function<void(bool)>> onFocus;  // true = gained
+    std::vector<std::function<void(bool)>> onPause;  // true = sent to the background
     std::vector<std::function<void()>> onQuit;
     void SetFocus(bool focus);
     void SetPaused(bool paused);
@@ -109,7 +109,9 @@ private:
     int mNextCallbackId = 1;
     std::vector<std::shared_ptr<TaskState>> mTasks;
     std::vector<Behaviour*> mBehaviours;
-    struct Message { std::string node, method, text; };
+    struct Message {
+        std::string node, method, text;
+    };
     std::deque<Message> mMessages;
     std::vector<Node*> mDestroyQueue;
     std::mt19937 mRandom{std::random_device{}()};

@@ -35,7 +35,10 @@ Node* InputSystem::Pick(Node* scene, Vec2 world) const {
         if (!c || !c->Enabled() || !InsideClip(clip, world.x, world.y) || !c->ContainsWorld(world)) return;
         const Widget* w = n->GetComponent<Widget>();
         DrawKey key{panel ? panel->depth : 0, c->depth ? c->depth : (w ? w->depth : 0), order};
-        if (!best || bestKey < key) { best = n; bestKey = key; }
+        if (!best || bestKey < key) {
+            best = n;
+            bestKey = key;
+        }
     });
     return best;
 }
@@ -70,58 +73,59 @@ void InputSystem::Handle(Node* scene, const PointerEvent& e) {
     Vec2 delta = e.position - mLast;
     mLast = e.position;
     switch (e.type) {
-        case PointerEvent::Type::Press: {
-            mDown = true;
-            mPressPos = e.position;
-            mDragging = nullptr;
-            mPressed = Pick(scene, e.position);
-            if (auto* l = ListenerFor(mPressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, true);
-            break;
-        }
-        case PointerEvent::Type::Move: {
-            if (!mDown) {
-                Node* over = Pick(scene, e.position);
-                if (over != mHovered) {
-                    if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); })) Fire(l->onHover, false);
-                    mHovered = over;
-                    if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); })) Fire(l->onHover, true);
-                }
-                break;
-            }
-            if (!mDragging && mPressed && (e.position - mPressPos).Length() > mDragThreshold) {
-                auto* l = ListenerFor(mPressed, [](auto& c) { return c.HandlesDrag(); });
-                if (l) {
-                    mDragging = l->GetNode();
-                    Fire(l->onDragStart, mPressPos);
-                    delta = e.position - mPressPos;
-                }
-            }
-            if (mDragging)
-                if (auto* l = mDragging->GetComponent<EventListener>()) Fire(l->onDrag, e.position, delta);
-            break;
-        }
-        case PointerEvent::Type::Release: {
-            if (!mDown) break;
-            mDown = false;
-            Node* pressed = mPressed;
-            Node* dragged = mDragging;
-            mPressed = mDragging = nullptr;
-            if (dragged)
-                if (auto* l = dragged->GetComponent<EventListener>()) Fire(l->onDragEnd, e.position);
-            if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, false);
-            bool moved = (e.position - mPressPos).Length() > mDragThreshold;
-            if (pressed && !dragged && !moved) {
-                Node* over = Pick(scene, e.position);
-                if (over == pressed || (over && pressed->IsAncestorOf(over)))
-                    if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onClick.empty(); })) Fire(l->onClick);
-            }
-            break;
-        }
-        case PointerEvent::Type::Wheel: {
+    case PointerEvent::Type::Press: {
+        mDown = true;
+        mPressPos = e.position;
+        mDragging = nullptr;
+        mPressed = Pick(scene, e.position);
+        if (auto* l = ListenerFor(mPressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, true);
+        break;
+    }
+    case PointerEvent::Type::Move: {
+        if (!mDown) {
             Node* over = Pick(scene, e.position);
-            if (auto* l = ListenerFor(over, [](auto& c) { return !c.onScroll.empty(); })) Fire(l->onScroll, e.wheel);
+            if (over != mHovered) {
+                if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); }))
+                    Fire(l->onHover, false);
+                mHovered = over;
+                if (auto* l = ListenerFor(mHovered, [](auto& c) { return !c.onHover.empty(); })) Fire(l->onHover, true);
+            }
             break;
         }
+        if (!mDragging && mPressed && (e.position - mPressPos).Length() > mDragThreshold) {
+            auto* l = ListenerFor(mPressed, [](auto& c) { return c.HandlesDrag(); });
+            if (l) {
+                mDragging = l->GetNode();
+                Fire(l->onDragStart, mPressPos);
+                delta = e.position - mPressPos;
+            }
+        }
+        if (mDragging)
+            if (auto* l = mDragging->GetComponent<EventListener>()) Fire(l->onDrag, e.position, delta);
+        break;
+    }
+    case PointerEvent::Type::Release: {
+        if (!mDown) break;
+        mDown = false;
+        Node* pressed = mPressed;
+        Node* dragged = mDragging;
+        mPressed = mDragging = nullptr;
+        if (dragged)
+            if (auto* l = dragged->GetComponent<EventListener>()) Fire(l->onDragEnd, e.position);
+        if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onPress.empty(); })) Fire(l->onPress, false);
+        bool moved = (e.position - mPressPos).Length() > mDragThreshold;
+        if (pressed && !dragged && !moved) {
+            Node* over = Pick(scene, e.position);
+            if (over == pressed || (over && pressed->IsAncestorOf(over)))
+                if (auto* l = ListenerFor(pressed, [](auto& c) { return !c.onClick.empty(); })) Fire(l->onClick);
+        }
+        break;
+    }
+    case PointerEvent::Type::Wheel: {
+        Node* over = Pick(scene, e.position);
+        if (auto* l = ListenerFor(over, [](auto& c) { return !c.onScroll.empty(); })) Fire(l->onScroll, e.wheel);
+        break;
+    }
     }
 }
 

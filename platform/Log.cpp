@@ -28,9 +28,12 @@ LogState& State() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return spdlog::level::warn;
-        case LogLevel::Error: return spdlog::level::err;
-        default: return spdlog::level::info;
+    case LogLevel::Warning:
+        return spdlog::level::warn;
+    case LogLevel::Error:
+        return spdlog::level::err;
+    default:
+        return spdlog::level::info;
     }
 }
 
@@ -60,9 +63,7 @@ void Log::SetFile(const std::string& path) {
 
 void Log::SetConsoleLevel(LogLevel level) { State().console->set_level(ToSpd(level)); }
 
-void Log::SetQuiet(bool quiet) {
-    State().console->set_level(quiet ? spdlog::level::off : spdlog::level::info);
-}
+void Log::SetQuiet(bool quiet) { State().console->set_level(quiet ? spdlog::level::off : spdlog::level::info); }
 
 LogCapture::LogCapture() {
     LogState& s = State();
@@ -97,9 +98,8 @@ bool LogCapture::Contains(LogLevel level, const std::string& fragment) const {
 
 size_t LogCapture::Count(const std::string& fragment) const {
     std::lock_guard lock(mMutex);
-    return std::count_if(mRecords.begin(), mRecords.end(), [&](const LogRecord& r) {
-        return r.text.find(fragment) != std::string::npos;
-    });
+    return std::count_if(mRecords.begin(), mRecords.end(),
+                         [&](const LogRecord& r) { return r.text.find(fragment) != std::string::npos; });
 }
 
 void LogCapture::Clear() {

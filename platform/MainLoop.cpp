@@ -20,8 +20,8 @@ std::string MainLoop::ScreenshotPath(const std::string& folder, double epochSeco
 }
 
 FrameTimes MainLoop::Run(Engine& engine, const Options& options) {
-    std::string folder = options.screenshotFolder.empty() ? engine.PersistentDataPath() + "/Screenshots"
-                                                          : options.screenshotFolder;
+    std::string folder =
+        options.screenshotFolder.empty() ? engine.PersistentDataPath() + "/Screenshots" : options.screenshotFolder;
     engine.Input().onKey.push_back([&engine, folder](const KeyEvent& key) {
         if (key.key != KeyEvent::Key::Screenshot || !key.down) return;
         std::string path = ScreenshotPath(folder, engine.GetClock().Now(), engine.GetClock().FrameCount());

@@ -15,11 +15,11 @@ class Engine;
 class MainLoop {
 public:
     struct Options {
-        float maxDeltaTime = 0.1f;      // a stall (dragging the window, a breakpoint) steps at most this
-        float fixedDeltaTime = 0;       // > 0: every frame steps exactly this (deterministic runs)
-        int maxFrames = 0;              // 0 = until closed
-        std::string screenshotFolder;   // "" = "Screenshots" in the persistent folder
-        std::function<bool()> until;    // checked before each frame: true ends the loop (scripts)
+        float maxDeltaTime = 0.1f;     // a stall (dragging the window, a breakpoint) steps at most this
+        float fixedDeltaTime = 0;      // > 0: every frame steps exactly this (deterministic runs)
+        int maxFrames = 0;             // 0 = until closed
+        std::string screenshotFolder;  // "" = "Screenshots" in the persistent folder
+        std::function<bool()> until;   // checked before each frame: true ends the loop (scripts)
     };
     // Runs on the engine's current back-end; returns the frame times of the run.
     static FrameTimes Run(Engine& engine, const Options& options);

@@ -67,7 +67,10 @@ Node* Node::Find(std::string_view path) const {
         if (part.empty()) continue;
         const Node* next = nullptr;
         for (auto& c : cur->mChildren)
-            if (c->mName == part) { next = c.get(); break; }
+            if (c->mName == part) {
+                next = c.get();
+                break;
+            }
         if (!next) return nullptr;
         cur = next;
     }
@@ -99,9 +102,7 @@ bool Node::ActiveInHierarchy() const {
     return true;
 }
 
-Affine Node::LocalMatrix() const {
-    return Affine::Trs(localPosition.XY(), localEuler.z, {localScale.x, localScale.y});
-}
+Affine Node::LocalMatrix() const { return Affine::Trs(localPosition.XY(), localEuler.z, {localScale.x, localScale.y}); }
 
 Affine Node::WorldMatrix() const {
     Affine m = LocalMatrix();

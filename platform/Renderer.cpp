@@ -36,8 +36,10 @@ void DrawList::Build(Node* scene) {
                 item.clip = true;
                 Affine m = clip->GetNode()->WorldMatrix();
                 float hw = clip->clipWidth / 2 * m.ScaleX(), hh = clip->clipHeight / 2 * m.ScaleY();
-                item.clipL = m.tx - hw; item.clipR = m.tx + hw;
-                item.clipB = m.ty - hh; item.clipT = m.ty + hh;
+                item.clipL = m.tx - hw;
+                item.clipR = m.tx + hw;
+                item.clipB = m.ty - hh;
+                item.clipT = m.ty + hh;
             }
             keyed.push_back({DrawKey{panel ? panel->depth : 0, w->depth, order}, item});
         }

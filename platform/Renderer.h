@@ -16,10 +16,10 @@ struct DrawItem {
     Kind kind = Kind::Sprite;
     const Sprite* sprite = nullptr;
     const Label* label = nullptr;
-    Affine world;          // node's world transform
+    Affine world;                      // node's world transform
     float l = 0, b = 0, r = 0, t = 0;  // local rectangle
-    Color color;           // colour with final alpha in .a
-    bool clip = false;     // clip rectangle in world units (axis aligned)
+    Color color;                       // colour with final alpha in .a
+    bool clip = false;                 // clip rectangle in world units (axis aligned)
     float clipL = 0, clipB = 0, clipR = 0, clipT = 0;
 };
 

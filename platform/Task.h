@@ -17,9 +17,9 @@ class Component;
 class Task {
 public:
     struct promise_type {
-        std::function<bool()> ready;                 // the current wait; empty = no wait
-        std::coroutine_handle<promise_type> child;   // the subtask being awaited
-        std::coroutine_handle<> continuation;        // who awaits this one
+        std::function<bool()> ready;                // the current wait; empty = no wait
+        std::coroutine_handle<promise_type> child;  // the subtask being awaited
+        std::coroutine_handle<> continuation;       // who awaits this one
         std::exception_ptr error;
         bool done = false;
 
@@ -44,7 +44,10 @@ public:
     explicit Task(Handle h) : mHandle(h) {}
     Task(Task&& o) noexcept : mHandle(std::exchange(o.mHandle, {})) {}
     Task& operator=(Task&& o) noexcept {
-        if (this != &o) { Reset(); mHandle = std::exchange(o.mHandle, {}); }
+        if (this != &o) {
+            Reset();
+            mHandle = std::exchange(o.mHandle, {});
+        }
         return *this;
     }
     ~Task() { Reset(); }
@@ -60,9 +63,7 @@ public:
     struct Awaiter {
         Handle handle;
         Handle parent{};
-        bool await_ready() {
-            return !handle;
-        }
+        bool await_ready() { return !handle; }
         std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> p) {
             parent = p;
             p.promise().child = handle;
@@ -81,7 +82,10 @@ public:
 
 private:
     void Reset() {
-        if (mHandle) { mHandle.destroy(); mHandle = {}; }
+        if (mHandle) {
+            mHandle.destroy();
+            mHandle = {};
+        }
     }
     Handle mHandle;
 };
@@ -123,7 +127,9 @@ public:
     explicit TaskHandle(std::shared_ptr<TaskState> s) : mState(std::move(s)) {}
     bool Running() const { return mState && !mState->Finished(); }
     bool Done() const { return !Running(); }
-    void Stop() { if (mState) mState->Stop(); }
+    void Stop() {
+        if (mState) mState->Stop();
+    }
     // co_await handle: wait until the started task has finished.
     WaitAwaiter Completed() const;
     bool operator==(const TaskHandle& o) const { return mState == o.mState; }

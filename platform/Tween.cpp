@@ -17,23 +17,31 @@ void Tween::Sample(float t) {
     float e = ApplyEase(ease, std::clamp(t, 0.f, 1.f));
     Node* n = GetNode();
     switch (property) {
-        case Property::Position:
-            if (worldSpace) n->SetWorldPosition(Lerp(from, to, e));
-            else n->localPosition = Lerp(from, to, e);
-            break;
-        case Property::Scale: n->localScale = Lerp(from, to, e); break;
-        case Property::Rotation: n->localEuler.z = Lerp(from.z, to.z, e); break;
-        case Property::Alpha: {
-            float a = Lerp(alphaFrom, alphaTo, e);
-            if (auto* p = n->GetComponent<Panel>()) p->alpha = a;
-            else if (auto* w = n->GetComponent<Widget>()) w->alpha = a;
-            break;
-        }
-        case Property::Color:
-            if (auto* w = n->GetComponent<Widget>())
-                w->color = {Lerp(colorFrom.r, colorTo.r, e), Lerp(colorFrom.g, colorTo.g, e),
-                            Lerp(colorFrom.b, colorTo.b, e), Lerp(colorFrom.a, colorTo.a, e)};
-            break;
+    case Property::Position:
+        if (worldSpace)
+            n->SetWorldPosition(Lerp(from, to, e));
+        else
+            n->localPosition = Lerp(from, to, e);
+        break;
+    case Property::Scale:
+        n->localScale = Lerp(from, to, e);
+        break;
+    case Property::Rotation:
+        n->localEuler.z = Lerp(from.z, to.z, e);
+        break;
+    case Property::Alpha: {
+        float a = Lerp(alphaFrom, alphaTo, e);
+        if (auto* p = n->GetComponent<Panel>())
+            p->alpha = a;
+        else if (auto* w = n->GetComponent<Widget>())
+            w->alpha = a;
+        break;
+    }
+    case Property::Color:
+        if (auto* w = n->GetComponent<Widget>())
+            w->color = {Lerp(colorFrom.r, colorTo.r, e), Lerp(colorFrom.g, colorTo.g, e),
+                        Lerp(colorFrom.b, colorTo.b, e), Lerp(colorFrom.a, colorTo.a, e)};
+        break;
     }
 }
 
@@ -104,8 +112,10 @@ Tween* Tween::ScaleTo(Node* node, Vec3 to, float duration, Ease ease) {
 
 Tween* Tween::AlphaTo(Node* node, float to, float duration, Ease ease) {
     Tween* t = Of(node, Property::Alpha);
-    if (auto* p = node->GetComponent<Panel>()) t->alphaFrom = p->alpha;
-    else if (auto* w = node->GetComponent<Widget>()) t->alphaFrom = w->alpha;
+    if (auto* p = node->GetComponent<Panel>())
+        t->alphaFrom = p->alpha;
+    else if (auto* w = node->GetComponent<Widget>())
+        t->alphaFrom = w->alpha;
     t->alphaTo = to;
     return t->Start(duration, ease);
 }

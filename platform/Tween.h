@@ -18,11 +18,11 @@ public:
     Property property = Property::Position;
     Style style = Style::Once;
     Ease ease = Ease::Linear;
-    Vec3 from{}, to{};         // position, scale, rotation (z)
+    Vec3 from{}, to{};  // position, scale, rotation (z)
     Color colorFrom{}, colorTo{};
     float alphaFrom = 1, alphaTo = 1;
     float duration = 0.3f, delay = 0;
-    bool worldSpace = false;   // position tweens: from/to are world positions
+    bool worldSpace = false;  // position tweens: from/to are world positions
     std::vector<std::function<void()>> onFinished;
 
     void Update(float dt) override;

@@ -17,11 +17,15 @@ T ArgAs(const Args& args, size_t index, T fallback = T{}) {
     const Value& v = args[index];
     if (const T* p = std::get_if<T>(&v)) return *p;
     if constexpr (std::is_arithmetic_v<T>) {
-        return std::visit([&](const auto& x) -> T {
-            using X = std::decay_t<decltype(x)>;
-            if constexpr (std::is_arithmetic_v<X>) return static_cast<T>(x);
-            else return fallback;
-        }, v);
+        return std::visit(
+            [&](const auto& x) -> T {
+                using X = std::decay_t<decltype(x)>;
+                if constexpr (std::is_arithmetic_v<X>)
+                    return static_cast<T>(x);
+                else
+                    return fallback;
+            },
+            v);
     } else {
         return fallback;
     }

@@ -40,9 +40,8 @@ platform::Task Autoplay::CoAutoplay(float secondsPerPiece) {
     const ZRKUILevel::View view = level->GetView();
     // The tray slides in first.
     float until = engine.GetClock().Time() + 2.f;
-    co_await platform::WaitUntil([&] {
-        return view.pieceLayout->localPosition == view.layoutOrgPos || engine.GetClock().Time() > until;
-    });
+    co_await platform::WaitUntil(
+        [&] { return view.pieceLayout->localPosition == view.layoutOrgPos || engine.GetClock().Time() > until; });
     if (view.isNeedReset) {
         ZRKTools::Log("autoplay: level {0} is shown solved; nothing to play", view.levelId);
         co_return;
@@ -57,7 +56,8 @@ platform::Task Autoplay::CoAutoplay(float secondsPerPiece) {
         until = engine.GetClock().Time() + 3.f;
         co_await platform::WaitUntil([&] { return LevelOnTop(level) || engine.GetClock().Time() > until; });
         if (!LevelOnTop(level)) {
-            ZRKTools::LogWarning("autoplay: {0} is open over the level", ZRKUIManager::Inst().OpenScreens().back()->mUIName);
+            ZRKTools::LogWarning("autoplay: {0} is open over the level",
+                                 ZRKUIManager::Inst().OpenScreens().back()->mUIName);
             co_return;
         }
         platform::Node* move = drag->GetNode();

@@ -15,19 +15,21 @@ constexpr float MATCH_EPSILON = 1e-3f;  // a centre exactly one inner radius awa
 // How many pieces may lie on a cell of that type.
 int MaxCover(HexagonType type) {
     switch (type) {
-        case HexagonType::eNone:
-        case HexagonType::eNormal: return 1;
-        case HexagonType::eFixed: return 0;
-        case HexagonType::eFill2: return 2;
-        case HexagonType::eBlackHole: return INT_MAX;
+    case HexagonType::eNone:
+    case HexagonType::eNormal:
+        return 1;
+    case HexagonType::eFixed:
+        return 0;
+    case HexagonType::eFill2:
+        return 2;
+    case HexagonType::eBlackHole:
+        return INT_MAX;
     }
     ZRKTools::Assert(false);
     return 0;
 }
 
-int Need(HexagonType type) {
-    return type == HexagonType::eNormal ? 1 : type == HexagonType::eFill2 ? 2 : 0;
-}
+int Need(HexagonType type) { return type == HexagonType::eNormal ? 1 : type == HexagonType::eFill2 ? 2 : 0; }
 
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
@@ -67,9 +69,12 @@ float Board::RowsSpanned() const { return std::fabs(mMaxY - mMinY) / HexGeometry
 bool Board::IsCovered(int cell) const {
     const Cell& c = mCells.at(static_cast<size_t>(cell));
     switch (c.type) {
-        case HexagonType::eFixed: return true;
-        case HexagonType::eBlackHole: return false;
-        default: return c.coverCount == MaxCover(c.type);
+    case HexagonType::eFixed:
+        return true;
+    case HexagonType::eBlackHole:
+        return false;
+    default:
+        return c.coverCount == MaxCover(c.type);
     }
 }
 
@@ -126,8 +131,10 @@ std::vector<int> Board::HintCells() const {
     for (size_t i = 0; i < mCells.size(); ++i) {
         const int cell = static_cast<int>(i);
         if (IsCovered(cell)) continue;
-        if (mCells[i].type == HexagonType::eNormal) normal.push_back(cell);
-        else if (IsObstacle(mCells[i].type)) obstacles.push_back(cell);
+        if (mCells[i].type == HexagonType::eNormal)
+            normal.push_back(cell);
+        else if (IsObstacle(mCells[i].type))
+            obstacles.push_back(cell);
     }
     std::vector<int> order(normal.rbegin(), normal.rend());
     order.insert(order.end(), obstacles.begin(), obstacles.end());

@@ -20,9 +20,8 @@ constexpr int CROP_COUNT = 10;
 // The crop's name without the leading "e" ("Strawberry"): the name of its object template.
 // Empty for a value outside the enumeration.
 inline std::string CropName(Crop crop) {
-    static const char* const names[CROP_COUNT] = {"Strawberry", "Tomato",     "Raspberry", "Blueberry",
-                                                  "Radish",     "Mushroom",   "Potato",    "Watermelon",
-                                                  "Onion",      "Corn"};
+    static const char* const names[CROP_COUNT] = {"Strawberry", "Tomato", "Raspberry",  "Blueberry", "Radish",
+                                                  "Mushroom",   "Potato", "Watermelon", "Onion",     "Corn"};
     int i = static_cast<int>(crop);
     return i >= 1 && i <= CROP_COUNT ? names[i - 1] : std::string();
 }

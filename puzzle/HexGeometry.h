@@ -14,8 +14,8 @@ struct HexGeometry {
     static constexpr float ROW_PITCH = 81.406395f;     // between neighbouring centres in one column
     static constexpr float HALF_ROW = INNER_RADIUS;    // how much higher odd columns sit
     static constexpr float COLUMN_PITCH = 70.5f;
-    static constexpr float TRAY_SCALE = 0.56f;         // the tray relative to the board
-    static constexpr float EQUAL_TOLERANCE = 2.f;      // positions this close on both axes are one cell
+    static constexpr float TRAY_SCALE = 0.56f;     // the tray relative to the board
+    static constexpr float EQUAL_TOLERANCE = 2.f;  // positions this close on both axes are one cell
 
     // From a centre to its six neighbours.
     static constexpr std::array<platform::Vec2, 6> NEIGHBOURS = {{{0, ROW_PITCH},

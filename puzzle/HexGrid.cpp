@@ -28,8 +28,8 @@ void Shuffle(std::vector<platform::Vec3>& ring) {
 }  // namespace
 
 std::vector<platform::Vec3> HexGrid::GetNextCycle(const std::vector<platform::Vec3>& cyclePosList,
-                                                     const std::vector<platform::Vec3>& mapPos,
-                                                     std::vector<platform::Vec3>& checkList) {
+                                                  const std::vector<platform::Vec3>& mapPos,
+                                                  std::vector<platform::Vec3>& checkList) {
     std::vector<platform::Vec3> next;
     for (platform::Vec3 p : cyclePosList) {
         for (platform::Vec2 d : HexGeometry::NEIGHBOURS) {
@@ -43,8 +43,8 @@ std::vector<platform::Vec3> HexGrid::GetNextCycle(const std::vector<platform::Ve
 }
 
 std::vector<std::vector<platform::Vec3>> HexGrid::FindCyclePoints(int maxCol, int maxRow,
-                                                                    const std::vector<platform::Vec3>& posList,
-                                                                    const std::vector<HexagonType>& types) {
+                                                                  const std::vector<platform::Vec3>& posList,
+                                                                  const std::vector<HexagonType>& types) {
     std::vector<std::vector<platform::Vec3>> rings;
     std::vector<bool> found(posList.size(), false);
     size_t foundCount = 0;

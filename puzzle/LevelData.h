@@ -13,5 +13,5 @@ struct LevelData {
     std::vector<Crop> CropList;  // one crop per piece, in piece order
     bool IsRewardLevel = false;
     int RewardDiamond = 0;
-    int PieceCount = 0;          // entries in CropList
+    int PieceCount = 0;  // entries in CropList
 };

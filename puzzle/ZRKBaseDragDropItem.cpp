@@ -13,10 +13,18 @@ constexpr float UNPRESS_TIME = 0.1f;
 
 void ZRKBaseDragDropItem::Awake() {
     auto* listener = GetNode()->GetOrAddComponent<platform::EventListener>();
-    listener->onPress.push_back([this](bool down) { if (Enabled()) OnPress(down); });
-    listener->onDragStart.push_back([this](platform::Vec2) { if (Enabled()) OnDragDropStart(); });
-    listener->onDrag.push_back([this](platform::Vec2 pos, platform::Vec2) { if (Enabled() && mIsDraging) OnDrag(pos); });
-    listener->onDragEnd.push_back([this](platform::Vec2) { if (Enabled()) OnDragEnd(); });
+    listener->onPress.push_back([this](bool down) {
+        if (Enabled()) OnPress(down);
+    });
+    listener->onDragStart.push_back([this](platform::Vec2) {
+        if (Enabled()) OnDragDropStart();
+    });
+    listener->onDrag.push_back([this](platform::Vec2 pos, platform::Vec2) {
+        if (Enabled() && mIsDraging) OnDrag(pos);
+    });
+    listener->onDragEnd.push_back([this](platform::Vec2) {
+        if (Enabled()) OnDragEnd();
+    });
 }
 
 void ZRKBaseDragDropItem::Update(float) {
@@ -35,7 +43,8 @@ void ZRKBaseDragDropItem::OnDragDropStart() {
     if (mDragDropRoot) node->SetParent(mDragDropRoot, true);
     node->localPosition.z = 0;
     for (auto& c : node->Components())
-        if (auto* tween = dynamic_cast<platform::Tween*>(c.get()); tween && tween->property == platform::Tween::Property::Position)
+        if (auto* tween = dynamic_cast<platform::Tween*>(c.get());
+            tween && tween->property == platform::Tween::Property::Position)
             tween->SetEnabled(false);
     mIsDraging = true;
 }

@@ -74,8 +74,10 @@ void ZRKDragDropItem::Setup(ZRKUILevel* uiLevel, const ZRKPieceInfo& pieceInfo,
         platform::Node* hexa = node->Child(i);
         platform::Node* crop = hexa->Find("Crop/Crop/Crop");
         auto* modifier = crop ? crop->GetComponent<ZRKRenderQueueModifier>() : nullptr;
-        if (modifier) mCropRenderQList.push_back(modifier);
-        else ZRKTools::LogError("Error for crop render queue");
+        if (modifier)
+            mCropRenderQList.push_back(modifier);
+        else
+            ZRKTools::LogError("Error for crop render queue");
         mShadowList.push_back(hexa->Find("Shadow"));
         mWhiteFrameList.push_back(hexa->Find("WhiteFrame2"));
         mBgObjList.push_back(hexa->Find("Bg"));
@@ -127,10 +129,13 @@ void ZRKDragDropItem::UnSelectCovered() {
 void ZRKDragDropItem::OnPress(bool isPressed) {
     if (!isPressed) {
         UpdateHexaElement(false);
-        if (GetNode()->Parent() == mDragDropRoot) OnDragDropRelease();
+        if (GetNode()->Parent() == mDragDropRoot)
+            OnDragDropRelease();
         else if (!mIsCallDragRelease) {
-            if (mIsAttach2Map) RestoreOnMap();
-            else OnDragDropRelease();
+            if (mIsAttach2Map)
+                RestoreOnMap();
+            else
+                OnDragDropRelease();
         }
         return;
     }

@@ -6,7 +6,9 @@
 #include "puzzle/ZRKBaseDragDropItem.h"
 #include "puzzle/ZRKPieceInfo.h"
 
-namespace platform { class Collider; }
+namespace platform {
+class Collider;
+}
 class ZRKMapHexa;
 class ZRKRenderQueueModifier;
 class ZRKUILevel;

@@ -87,8 +87,10 @@ platform::Task ZRKLevelAnimation::CoCropAnimation(Rings aniList, int round, bool
     for (const auto& ring : aniList) {
         for (platform::Animator* ani : ring) {
             ++total;
-            if (!ani) ++*finished;
-            else StartTask(CoCropMatureAni(ani, name, isLoop, finished));
+            if (!ani)
+                ++*finished;
+            else
+                StartTask(CoCropMatureAni(ani, name, isLoop, finished));
         }
         co_await platform::WaitSeconds(RING_DELAY);
     }

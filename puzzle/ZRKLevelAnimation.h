@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "core/ZRKComponent.h"
 #include "platform/Easing.h"
 #include "platform/Task.h"
-#include "core/ZRKComponent.h"
 
-namespace platform { class Animator; class TrackEntry; }
+namespace platform {
+class Animator;
+class TrackEntry;
+}  // namespace platform
 
 // The farm show around a level: the flash of a landing piece, clouds and sun, the crops
 // growing ring by ring from the board's centre, and the harvest flying off to the top.

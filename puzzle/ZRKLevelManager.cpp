@@ -9,8 +9,8 @@ namespace {
 int ParseIdPart(const std::string& part, const std::string& levelId) {
     int value = 0;
     auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    ZRKTools::Assert(ec == std::errc() && ptr == part.data() + part.size() && value > 0,
-                     "malformed level id \"{0}\"", levelId);
+    ZRKTools::Assert(ec == std::errc() && ptr == part.data() + part.size() && value > 0, "malformed level id \"{0}\"",
+                     levelId);
     return value;
 }
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // Level ids and the way into levels. A level id is "<chapter>_<number>" ("1_1", "3_12").
 class ZRKLevelManager : public ZRKIModule, public platform::Singleton<ZRKLevelManager> {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <charconv>
 
-#include "puzzle/ZRKLevelManager.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "puzzle/ZRKLevelManager.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZrkLevelConfig.h"
@@ -64,8 +64,8 @@ void ZRKLevelModel::OnUnInit() {
 
 platform::Vec3 ZRKLevelModel::ParseVector(const std::string& text, int minComponents) {
     auto parts = Split(text, ',');
-    ZRKTools::Assert(static_cast<int>(parts.size()) >= minComponents && parts.size() <= 3,
-                     "malformed vector \"{0}\"", text);
+    ZRKTools::Assert(static_cast<int>(parts.size()) >= minComponents && parts.size() <= 3, "malformed vector \"{0}\"",
+                     text);
     float v[3] = {0, 0, 0};
     for (size_t i = 0; i < parts.size(); ++i) {
         const std::string& p = parts[i];
@@ -182,7 +182,8 @@ void ZRKLevelModel::AssignABTests() {
         mLevelMapScaleTestData = stored != 0 && found != mLevelMapScaleTestDic.end()
                                      ? &found->second
                                      : DrawVariant(mLevelMapScaleTestDic, mLevelMapScaleOrder);
-        if (mLevelMapScaleTestData->Id != stored) store.setIntDataByKey(LEVEL_MAP_SCALE_TEST_KEY, mLevelMapScaleTestData->Id);
+        if (mLevelMapScaleTestData->Id != stored)
+            store.setIntDataByKey(LEVEL_MAP_SCALE_TEST_KEY, mLevelMapScaleTestData->Id);
     }
 }
 
@@ -272,11 +273,9 @@ std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::LoadRoundSetting(
     return ReadRoundSetting(ZrkLevelConfig(levelId), levelId, obstacleList);
 }
 
-std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::ReadRoundSetting(const ZRKGameConfig& cfg,
-                                                                               const std::string& levelId,
-                                                                               std::vector<ObstacleData>& obstacleList) {
-    std::map<PiecesType, std::vector<ZRKPieceInfo>> pieces{{PiecesType::eNormal, {}},
-                                                           {PiecesType::eInterfrence, {}}};
+std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::ReadRoundSetting(
+    const ZRKGameConfig& cfg, const std::string& levelId, std::vector<ObstacleData>& obstacleList) {
+    std::map<PiecesType, std::vector<ZRKPieceInfo>> pieces{{PiecesType::eNormal, {}}, {PiecesType::eInterfrence, {}}};
     obstacleList.clear();
     auto hints = ParseVectorList(cfg.getStrValue("HintPosCfg", "HintPos", 0, ""), 3);
     std::string obstacles = cfg.getStrValue("ObstacleCfg", "ObstaclePoints", 0, "");
@@ -284,8 +283,8 @@ std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::ReadRoundSetting(
         for (const std::string& entry : Split(obstacles, '?')) {
             auto fields = Split(entry, ',');
             ZRKTools::Assert(fields.size() >= 2, "malformed obstacle \"{0}\" in level {1}", entry, levelId);
-            obstacleList.push_back({static_cast<HexagonType>(ParseInt(fields[1], "the obstacles of " + levelId)),
-                                    fields[0]});
+            obstacleList.push_back(
+                {static_cast<HexagonType>(ParseInt(fields[1], "the obstacles of " + levelId)), fields[0]});
         }
     }
     auto& normal = pieces[PiecesType::eNormal];

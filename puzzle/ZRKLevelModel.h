@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ZRKIModule.h"
 #include "platform/Singleton.h"
 #include "puzzle/ChapterData.h"
 #include "puzzle/CropData.h"
@@ -13,7 +14,6 @@
 #include "puzzle/ObstacleData.h"
 #include "puzzle/ZRKHexaInfo.h"
 #include "puzzle/ZRKPieceInfo.h"
-#include "core/ZRKIModule.h"
 
 class ZRKGameConfig;
 

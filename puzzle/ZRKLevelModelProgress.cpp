@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <charconv>
 
-#include "puzzle/ZRKLevelModel.h"
 #include "core/ZRKEvent.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKDefSyncData.h"
 
 namespace {
@@ -15,7 +15,9 @@ ZRKDefSyncData& Store() { return ZRKDefSyncData::shared(); }
 int ReadInt(const std::string& key, int defVal = 0) { return Store().getIntDataByKey(key, defVal); }
 void SaveInt(const std::string& key, int value) { Store().setIntDataByKey(key, value); }
 template <typename T>
-std::string Key(const char* pattern, const T& arg) { return ZRKTools::Format(pattern, arg); }
+std::string Key(const char* pattern, const T& arg) {
+    return ZRKTools::Format(pattern, arg);
+}
 void IncInt(const std::string& key, int inc) { SaveInt(key, ReadInt(key) + inc); }
 
 }  // namespace
@@ -63,7 +65,9 @@ void ZRKLevelModel::IncFinishLevel(const std::string& levelId) {
 
 int ZRKLevelModel::ReadFinishLevel(int chapterId) const { return ReadInt(Key(FINISH_CHAPTER_LEVEL_KEY, chapterId)); }
 
-void ZRKLevelModel::SaveFinishLevel(int chapterId, int count) { SaveInt(Key(FINISH_CHAPTER_LEVEL_KEY, chapterId), count); }
+void ZRKLevelModel::SaveFinishLevel(int chapterId, int count) {
+    SaveInt(Key(FINISH_CHAPTER_LEVEL_KEY, chapterId), count);
+}
 
 bool ZRKLevelModel::IsChapterFinish(int chapterId) const {
     const ChapterData* chapter = GetChapterData(chapterId);
@@ -114,7 +118,9 @@ bool ZRKLevelModel::UnlockChapter(int chapter) {
 
 std::string ZRKLevelModel::ReadUnlockChapter() const { return Store().getStrDataByKey(UNLOCK_CHAPTER_KEY, ""); }
 
-void ZRKLevelModel::SaveUnlockChapter(const std::string& chapters) { Store().setStrDataByKey(UNLOCK_CHAPTER_KEY, chapters); }
+void ZRKLevelModel::SaveUnlockChapter(const std::string& chapters) {
+    Store().setStrDataByKey(UNLOCK_CHAPTER_KEY, chapters);
+}
 
 // ---- quits of unfinished levels ----
 

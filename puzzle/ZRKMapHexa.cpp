@@ -67,8 +67,10 @@ void ZRKMapHexa::Reset() {
     if (mIconSprite) mIconSprite->color = platform::Color{};
     mCoverCo.Stop();
     if (platform::Animator* ani = ObstacleAni()) {
-        if (Type() == HexagonType::eBlackHole) ani->SetAnimation(0, "XWST_dj", true);
-        else if (Type() == HexagonType::eFill2) ani->SetAnimation(0, "SLYS_sl3", false);
+        if (Type() == HexagonType::eBlackHole)
+            ani->SetAnimation(0, "XWST_dj", true);
+        else if (Type() == HexagonType::eFill2)
+            ani->SetAnimation(0, "SLYS_sl3", false);
     }
 }
 

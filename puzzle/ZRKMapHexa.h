@@ -1,11 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "core/ZRKComponent.h"
 #include "platform/Task.h"
 #include "puzzle/HexagonType.h"
-#include "core/ZRKComponent.h"
 
-namespace platform { class Sprite; class Animator; }
+namespace platform {
+class Sprite;
+class Animator;
+}  // namespace platform
 class Board;
 
 // One board cell's scene object: the drop-target highlight, the piece hexagons shown on a

@@ -5,7 +5,9 @@
 #include "puzzle/PiecesType.h"
 #include "puzzle/ZRKHexaInfo.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // One piece of a round.
 struct ZRKPieceInfo {

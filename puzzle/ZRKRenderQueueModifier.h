@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/Behaviour.h"
 
-namespace platform { class Panel; class Widget; }
+namespace platform {
+class Panel;
+class Widget;
+}  // namespace platform
 
 // Keeps an animated figure (a crop, its particles) drawn directly above a marker widget of
 // its hexagon, in whatever panel holds the piece now: the figure's widgets follow the

@@ -1,29 +1,30 @@
 #include "puzzle/ZRKUILevel.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 
-#include "platform/Engine.h"
-#include "platform/Tween.h"
+#include <algorithm>
+
+#include "core/ZRKEvent.h"
+#include "core/ZRKTaskHelper.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "platform/Engine.h"
+#include "platform/Tween.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
+#include "puzzle/HexGeometry.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelAnimation.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
 #include "shell/ZRKAudioManager.h"
-#include "core/ZRKEvent.h"
 #include "shell/ZRKGameTimeModel.h"
-#include "core/ZRKTaskHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUIManager.h"
@@ -152,8 +153,10 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     LoadRound(levelId);
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
-    if (mIsLeaveAlreadyFinished) mPieceLayout->localPosition = mLayoutOrgPos;
-    else StartTask(CoShowLevel(isShowGrowAni));
+    if (mIsLeaveAlreadyFinished)
+        mPieceLayout->localPosition = mLayoutOrgPos;
+    else
+        StartTask(CoShowLevel(isShowGrowAni));
 }
 
 void ZRKUILevel::ClearLevelLists() {
@@ -233,21 +236,29 @@ void ZRKUILevel::MapHexaStyle(platform::Node* hexaTrans, HexagonType hexaType) {
     SetChildActive(hexaTrans, "WhiteFrame", true);
     std::string sprite;
     switch (hexaType) {
-        case HexagonType::eNormal: sprite = "HexaMap"; break;
-        case HexagonType::eFixed: sprite = "HexaBgGray"; break;
-        case HexagonType::eFill2:
-        case HexagonType::eBlackHole:
-            sprite = "HexaMap";
-            AddObstacle(hexaTrans);
-            break;
-        default: ZRKTools::LogError("Unknow Block Type : {0}", static_cast<int>(hexaType)); return;
+    case HexagonType::eNormal:
+        sprite = "HexaMap";
+        break;
+    case HexagonType::eFixed:
+        sprite = "HexaBgGray";
+        break;
+    case HexagonType::eFill2:
+    case HexagonType::eBlackHole:
+        sprite = "HexaMap";
+        AddObstacle(hexaTrans);
+        break;
+    default:
+        ZRKTools::LogError("Unknow Block Type : {0}", static_cast<int>(hexaType));
+        return;
     }
     SetSprite(hexaTrans, "Icon", sprite);
     if (platform::Node* icon = hexaTrans->Find("Icon")) icon->localPosition.x = sprite == "HexaMap" ? -0.5f : 0.f;
     if (platform::Node* ani = hexaTrans->Find("Obstacle/ObsAni")) {
         auto* animator = ani->GetComponent<platform::Animator>();
-        if (hexaType == HexagonType::eFill2) animator->SetAnimation(0, "SLYS_sl3", false);
-        else if (hexaType == HexagonType::eBlackHole) animator->SetAnimation(0, "XWST_dj", true);
+        if (hexaType == HexagonType::eFill2)
+            animator->SetAnimation(0, "SLYS_sl3", false);
+        else if (hexaType == HexagonType::eBlackHole)
+            animator->SetAnimation(0, "XWST_dj", true);
     }
 }
 
@@ -302,10 +313,9 @@ void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropLi
     constexpr float TRAY = HexGeometry::TRAY_SCALE;
     platform::Node* pieceObj = mPieceLayout->AddChild(std::to_string(id));
     pieceObj->localScale = {TRAY, TRAY, TRAY};
-    pieceObj->localPosition = {piece.PiecePos.x * TRAY / piece.PieceScale.x,
-                               piece.PiecePos.y * TRAY / piece.PieceScale.x +
-                                   (TRAY - piece.PieceScale.y) * platform::DESIGN_HEIGHT,
-                               0};
+    pieceObj->localPosition = {
+        piece.PiecePos.x * TRAY / piece.PieceScale.x,
+        piece.PiecePos.y * TRAY / piece.PieceScale.x + (TRAY - piece.PieceScale.y) * platform::DESIGN_HEIGHT, 0};
     platform::Node* fixed = pieceObj->AddChild("Fixed");
     platform::Node* move = pieceObj->AddChild("Move");
     piece.FixedTrans = fixed;
@@ -360,7 +370,7 @@ platform::Node* ZRKUILevel::BuildMoveHexa(platform::Node* parent, const ZRKHexaI
     figure->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "CropRenderQ"), false);
     if (platform::Node* particle = hexa->Find("Crop/Particle"))
         particle->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "ParticleRenderQ"),
-                                                                        false);
+                                                                         false);
     return hexa;
 }
 
@@ -391,8 +401,9 @@ void ZRKUILevel::AddPieceColliderAndDrag(const ZRKPieceInfo& pieceInfo, platform
 
 ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
     auto it = mPieceInfoDic.find(pieceId);
-    return it == mPieceInfoDic.end() || !it->second->MovedTarns ? nullptr
-                                                                 : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
+    return it == mPieceInfoDic.end() || !it->second->MovedTarns
+               ? nullptr
+               : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
 }
 
 void ZRKUILevel::CheckHintPoint(platform::Node* node) {
@@ -417,7 +428,8 @@ void ZRKUILevel::TryTriggerGuide() {
     auto has = [this](HexagonType type) {
         return std::any_of(mObstacleList.begin(), mObstacleList.end(), [type](auto& o) { return o.HexaType == type; });
     };
-    if (!mInterferencePieceList.empty()) Guide().TryStartGuide(GuideId::eInterferenceLevel);
+    if (!mInterferencePieceList.empty())
+        Guide().TryStartGuide(GuideId::eInterferenceLevel);
     else if (has(HexagonType::eFill2)) {
         if (!Guide().TryStartGuide(GuideId::eFill2Level) && has(HexagonType::eBlackHole))
             Guide().TryStartGuide(GuideId::eBlockHoleLevel);
@@ -476,7 +488,8 @@ void ZRKUILevel::OnDrop2Map(int pieceId, platform::Node* pieceObj) {
     ZRKEvent::PieceMove()(pieceId);
     PlaySound("Drag2Map");
     mLevelAnimation->DropAni(pieceObj);
-    if (std::find(mFinishPiece.begin(), mFinishPiece.end(), pieceId) == mFinishPiece.end()) mFinishPiece.push_back(pieceId);
+    if (std::find(mFinishPiece.begin(), mFinishPiece.end(), pieceId) == mFinishPiece.end())
+        mFinishPiece.push_back(pieceId);
     if (IsFinish()) OnLevelFinish();
 }
 
@@ -747,15 +760,18 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
         setLights(false);
 
         std::shared_ptr<platform::TrackEntry> weather;
-        if (mRound == 1 && mStartIdx <= 1) weather = mLevelAnimation->CloudAnimation("animation", false);
-        else if (mRound == 2 && mStartIdx <= 2) weather = mLevelAnimation->SunAnimation("animation", false);
+        if (mRound == 1 && mStartIdx <= 1)
+            weather = mLevelAnimation->CloudAnimation("animation", false);
+        else if (mRound == 2 && mStartIdx <= 2)
+            weather = mLevelAnimation->SunAnimation("animation", false);
         if (weather) co_await weather->Completed();
 
         // Pieces still springing from their drop settle first, for one second at most.
         float deadline = platform::Engine::Get().GetClock().Time() + 1.f;
         for (int id : mFinishPiece) {
             platform::Node* move = mPieceInfoDic.at(id)->MovedTarns;
-            while (!(move->localScale == platform::Vec3{1, 1, 1}) && platform::Engine::Get().GetClock().Time() < deadline)
+            while (!(move->localScale == platform::Vec3{1, 1, 1}) &&
+                   platform::Engine::Get().GetClock().Time() < deadline)
                 co_await platform::NextFrame();
             move->localScale = {1, 1, 1};
         }
@@ -766,7 +782,8 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
         int growth = std::max(mStartIdx, mRound);
         if (growth < 4) {
             co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
-            if (mRound == 3 || mStartIdx == 3) co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
+            if (mRound == 3 || mStartIdx == 3)
+                co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
         }
     }
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);

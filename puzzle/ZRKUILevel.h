@@ -22,7 +22,7 @@ class Animator;
 class Collider;
 class Label;
 class Panel;
-}
+}  // namespace platform
 class ZRKMapHexa;
 class ZRKLevelAnimation;
 class ZRKDragDropItem;
@@ -57,10 +57,9 @@ public:
         const ::ReportLevelInfo& lastReport;
     };
     View GetView() const {
-        return {mLevelId,         mBoard,           mMapHexaList,      mMapRoot,         mDragDropRoot,
-                mPieceLayout,     mLayoutOrgPos,    mNormalPieceList,  mPieceInfoDic,    mPieceColliderDic,
-                mHintObjectDic,   mFinishPiece,     mHexaTransList,    mCyclesTransList, mIsNeedReset,
-                mUseHintCount,    mOperateCount,    mLastReport};
+        return {mLevelId,       mBoard,           mMapHexaList,  mMapRoot,          mDragDropRoot,  mPieceLayout,
+                mLayoutOrgPos,  mNormalPieceList, mPieceInfoDic, mPieceColliderDic, mHintObjectDic, mFinishPiece,
+                mHexaTransList, mCyclesTransList, mIsNeedReset,  mUseHintCount,     mOperateCount,  mLastReport};
     }
 
     void OnInit() override;

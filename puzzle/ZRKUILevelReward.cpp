@@ -1,16 +1,15 @@
 #include "puzzle/ZRKUILevelReward.h"
 
+#include "core/ZRKEvent.h"
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKAudioManager.h"
-#include "core/ZRKEvent.h"
-#include "core/ZRKTools.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
-
 
 namespace {
 constexpr const char* ROLE_CLIPS = "RewardRole/";
@@ -52,17 +51,17 @@ void ZRKUILevelReward::OnOpen(const platform::Args& args) {
 
 int ZRKUILevelReward::RewardAmount() const {
     switch (mRewardType) {
-        case UIRewardType::eLevel: {
-            const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
-            ZRKTools::Assert(level != nullptr, "LevelReward: unknown level {0}", mLevelId);
-            return level->RewardDiamond;
-        }
-        case UIRewardType::eRecharge:
-            return mRechargeDiamond;
-        case UIRewardType::eQuest:
-        case UIRewardType::eRewardAds:
-            ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
-            return 0;
+    case UIRewardType::eLevel: {
+        const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
+        ZRKTools::Assert(level != nullptr, "LevelReward: unknown level {0}", mLevelId);
+        return level->RewardDiamond;
+    }
+    case UIRewardType::eRecharge:
+        return mRechargeDiamond;
+    case UIRewardType::eQuest:
+    case UIRewardType::eRewardAds:
+        ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
+        return 0;
     }
     return 0;
 }
@@ -86,12 +85,13 @@ platform::Task ZRKUILevelReward::CoFinishAni() {
         mDiamondObj->localPosition = {0, 0, 0};
         mDiamondObj->SetActive(true);
         platform::Node* diamond = mDiamondObj;
-        auto flight = ZRKCommAnimation::CollectEffect(mDiamondObj, mDiamondObj->WorldPosition(), counter->WorldPosition(),
-                                                      FLY_DURATION, FLY_CTRL_OFFSET, [diamond, announce] {
-                                                          diamond->SetActive(false);
-                                                          diamond->localPosition = {0, 0, 0};
-                                                          announce();
-                                                      });
+        auto flight =
+            ZRKCommAnimation::CollectEffect(mDiamondObj, mDiamondObj->WorldPosition(), counter->WorldPosition(),
+                                            FLY_DURATION, FLY_CTRL_OFFSET, [diamond, announce] {
+                                                diamond->SetActive(false);
+                                                diamond->localPosition = {0, 0, 0};
+                                                announce();
+                                            });
         co_await flight.Completed();
     } else {
         announce();  // no level counter on screen to fly to (the shop outside a level)

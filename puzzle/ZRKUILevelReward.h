@@ -9,7 +9,7 @@ namespace platform {
 class Animator;
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // Congratulates and pays diamonds: the credit is made when it opens, the flight to the level
 // screen's counter and its announcement when OK is pressed.

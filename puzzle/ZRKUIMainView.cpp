@@ -5,7 +5,6 @@
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
 
-
 void ZRKUIMainView::OnInit() {
     mBtnNode = ZRKGetChild("BtnNode");
     mCoverAni = ZRKGetChild<platform::Animator>("Puppet");

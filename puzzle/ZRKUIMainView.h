@@ -1,7 +1,11 @@
 #pragma once
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; class Label; class Animator; }
+namespace platform {
+class Node;
+class Label;
+class Animator;
+}  // namespace platform
 
 // The title screen: the play button and the shortcuts to the other features.
 class ZRKUIMainView : public ZRKUI {

@@ -14,7 +14,6 @@
 #include "ui/ZRKUIManager.h"
 #include "ui/ZRKUIMessage.h"
 
-
 namespace {
 const platform::Vec3 LOCK_IDLE_SCALE{1.08f, 1.08f, 1};
 constexpr float LOCK_IDLE_SECONDS = 0.6f;

@@ -5,7 +5,7 @@
 namespace platform {
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // The board of a locked chapter: how many flowers are still missing, and an instant unlock
 // for diamonds. Args: the chapter id.

@@ -3,20 +3,19 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/ZRKTools.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Sprite.h"
-#include "puzzle/ZRKLevelModel.h"
-#include "puzzle/ZRKRenderQueueModifier.h"
-#include "core/ZRKTools.h"
-#include "platform/ui/CenterOnChild.h"
-#include "ui/ZRKDragEmbedScrollView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteSize.h"
 #include "platform/ui/TemplateCopy.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKRenderQueueModifier.h"
+#include "ui/ZRKDragEmbedScrollView.h"
 #include "ui/ZRKUIManager.h"
-
 
 namespace {
 
@@ -30,9 +29,12 @@ constexpr float FIRST_ROW_Y = 340;
 
 const char* CategoryName(ChapterCategory c) {
     switch (c) {
-        case ChapterCategory::Guide: return "Guide";
-        case ChapterCategory::Base: return "Base";
-        case ChapterCategory::Premium: return "Premium";
+    case ChapterCategory::Guide:
+        return "Guide";
+    case ChapterCategory::Base:
+        return "Base";
+    case ChapterCategory::Premium:
+        return "Premium";
     }
     return "";
 }
@@ -79,10 +81,11 @@ void ZRKUISelectChapter::OnInit() {
 
     const std::string tmpl = "UI/" + mUIName;
     mUnlockAniTemp = platform::TemplateCopy::LoadChild(tmpl, "UnlockAniTemp");
-    mScrollGridHelper.Init(grid, platform::TemplateCopy::LoadChild(tmpl, "ScrollViewTemplate"), nullptr, nullptr, {}, 1, 1,
-                           PAGE_CELL);
+    mScrollGridHelper.Init(grid, platform::TemplateCopy::LoadChild(tmpl, "ScrollViewTemplate"), nullptr, nullptr, {}, 1,
+                           1, PAGE_CELL);
     ZRKGridHelper::Json item = platform::TemplateCopy::LoadChild(tmpl, "ItemTemplate");
-    for (int c = static_cast<int>(ChapterCategory::Base); c <= mTotalPage; ++c) BuildPage(static_cast<ChapterCategory>(c), item);
+    for (int c = static_cast<int>(ChapterCategory::Base); c <= mTotalPage; ++c)
+        BuildPage(static_cast<ChapterCategory>(c), item);
 
     mIndicator.Init(ZRKGetChild("Indicator/Root"), platform::TemplateCopy::LoadChild(tmpl, "Indicator/Point"),
                     ZRKGetChild("Indicator/SelectPoint"), left, right);
@@ -147,16 +150,20 @@ void ZRKUISelectChapter::UpdateItem(int chapterId, bool withUnlockAni) {
     int flowers = model.ReadChapterFlower(chapterId);
     SetLabel(item, "ProgressBar/Label", std::to_string(flowers) + "/" + std::to_string(chapter->LevelCount));
     if (auto* bar = ZRKGetChild<platform::Sprite>(item, "ProgressBar/Foreground"))
-        bar->fillAmount = chapter->LevelCount > 0 ? std::clamp(static_cast<float>(flowers) / chapter->LevelCount, 0.f, 1.f) : 0.f;
+        bar->fillAmount =
+            chapter->LevelCount > 0 ? std::clamp(static_cast<float>(flowers) / chapter->LevelCount, 0.f, 1.f) : 0.f;
 
     bool unlocked = model.IsChapterUnlock(chapterId);
     if (unlocked) {
         if (withUnlockAni) {
             Node* holder = ZRKGetChild(item, "UnlockAni");
-            if (Node* ani = holder ? platform::TemplateCopy::Instantiate(mUnlockAniTemp, holder, "UnlockAniTemp") : nullptr) {
+            if (Node* ani =
+                    holder ? platform::TemplateCopy::Instantiate(mUnlockAniTemp, holder, "UnlockAniTemp") : nullptr) {
                 ani->localScale = {1, 1, 1};
                 // Drawn above the item's card in the list's own panel.
-                if (bg) ani->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mChapterScrollPanel[chapterId], bg, false);
+                if (bg)
+                    ani->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mChapterScrollPanel[chapterId], bg,
+                                                                                false);
                 if (auto* a = ani->GetComponent<platform::Animator>()) a->SetAnimation(0, "JSHB", false);
             }
         }

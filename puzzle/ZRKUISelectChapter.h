@@ -4,12 +4,16 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/ui/PageIndicator.h"
 #include "puzzle/ChapterCategory.h"
 #include "ui/ZRKGridHelper.h"
-#include "platform/ui/PageIndicator.h"
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; class Label; class Panel; }
+namespace platform {
+class Node;
+class Label;
+class Panel;
+}  // namespace platform
 
 // The chapters, one swipeable page per category with a vertical list on each: locked chapters
 // grey with the flowers they need, open ones green with their progress, finished ones golden.

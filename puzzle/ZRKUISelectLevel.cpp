@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/ui/Label.h"
-#include "platform/ui/Sprite.h"
-#include "puzzle/ZRKLevelManager.h"
-#include "puzzle/ZRKLevelModel.h"
 #include "core/ZRKTools.h"
 #include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/SpriteSize.h"
 #include "platform/ui/TemplateCopy.h"
+#include "puzzle/ZRKLevelManager.h"
+#include "puzzle/ZRKLevelModel.h"
 #include "ui/ZRKUIManager.h"
-
 
 namespace {
 
@@ -120,7 +119,8 @@ void ZRKUISelectLevel::UpdateItem(platform::Node* item, const LevelData& level, 
     SetShown(item, "Gift", !done && level.IsRewardLevel);
     if (auto* bg = item->GetComponent<platform::Sprite>())
         bg->spriteName = done ? "HexaSelectBg2" : locked ? "HexaSelectGray" : "HexaSelectBg";
-    if (auto* name = ZRKGetChild<platform::Label>(item, "LevelName")) name->text = locked ? "" : ZRKTools::Format("{0:02}", n);
+    if (auto* name = ZRKGetChild<platform::Label>(item, "LevelName"))
+        name->text = locked ? "" : ZRKTools::Format("{0:02}", n);
     SetShown(item, "StateSprite", done);
     if (done)
         if (auto* state = ZRKGetChild<platform::Sprite>(item, "StateSprite")) {

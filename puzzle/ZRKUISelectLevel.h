@@ -3,11 +3,14 @@
 #include <map>
 #include <string>
 
-#include "ui/ZRKGridHelper.h"
 #include "platform/ui/PageIndicator.h"
+#include "ui/ZRKGridHelper.h"
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; class Label; }
+namespace platform {
+class Node;
+class Label;
+}  // namespace platform
 struct LevelData;
 
 // The levels of one chapter on pages of 4 x 5: finished ones with their flower and round,

@@ -3,16 +3,15 @@
 #include <utility>
 
 #include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKEvent.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "shell/ZRKAudioManager.h"
-#include "core/ZRKEvent.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
-
 
 namespace {
 constexpr const char* DATA_SYNC_CLASS = "ZRKUIDataSync";
@@ -34,8 +33,8 @@ void ZRKUISetting::OnInit() {
     ExposeMethod("OnSupportBtnClick", [this](const platform::Args&) { OnSupportBtnClick(); });
     ExposeMethod("OnRateBtnClick", [this](const platform::Args&) { OnRateBtnClick(); });
     std::pair<platform::Node*, const char*> handlers[] = {
-        {mCloseBtn, "OnCloseBtnClick"},       {mQuitBtn, "OnQuitBtnClick"},       {mSoundBtn, "OnSoundBtnClick"},
-        {mBgmBtn, "OnBgmBtnClick"},           {mDataSyncBtn, "OnDataSyncBtnClick"}, {mSupportBtn, "OnSupportBtnClick"},
+        {mCloseBtn, "OnCloseBtnClick"}, {mQuitBtn, "OnQuitBtnClick"},         {mSoundBtn, "OnSoundBtnClick"},
+        {mBgmBtn, "OnBgmBtnClick"},     {mDataSyncBtn, "OnDataSyncBtnClick"}, {mSupportBtn, "OnSupportBtnClick"},
         {mRateBtn, "OnRateBtnClick"},
     };
     for (auto [btn, handler] : handlers)

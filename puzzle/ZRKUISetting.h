@@ -3,7 +3,9 @@
 
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // The settings board: sound and music on/off, quitting the level being played, support and
 // rating.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -10,10 +11,8 @@
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKAudioManager.h"
-#include "core/ZRKTools.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
-
 
 namespace {
 

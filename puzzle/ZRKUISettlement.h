@@ -10,7 +10,7 @@ namespace platform {
 class Animator;
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // The screen after a solved level: the chapter's progress counting up, "again" and "next".
 // Args: level id (string), first finish (bool).

@@ -51,9 +51,7 @@ void ZRKAudioManager::StopBGM() {
     if (!Audio().CurrentMusic().empty()) Audio().StopMusic();
 }
 
-void ZRKAudioManager::PlaySound(const std::string& soundName) {
-    Audio().PlaySound(soundName);
-}
+void ZRKAudioManager::PlaySound(const std::string& soundName) { Audio().PlaySound(soundName); }
 
 void ZRKAudioManager::SetBgmVolume(float volume) {
     mBGMVolume = Clamp01(volume);
@@ -75,7 +73,9 @@ float ZRKAudioManager::ReadSoundVolume() const {
     return Clamp01(ZRKDefSyncData::shared().getFloatDataByKey(SOUND_VOLUME_KEY, ZRKVolumeDef::DEFUALT_SOUND_VOLUME));
 }
 
-void ZRKAudioManager::SaveBGMVolume(float volume) { ZRKDefSyncData::shared().setFloatDataByKey(BGM_VOLUME_KEY, volume); }
+void ZRKAudioManager::SaveBGMVolume(float volume) {
+    ZRKDefSyncData::shared().setFloatDataByKey(BGM_VOLUME_KEY, volume);
+}
 
 void ZRKAudioManager::SaveSoundVolume(float volume) {
     ZRKDefSyncData::shared().setFloatDataByKey(SOUND_VOLUME_KEY, volume);

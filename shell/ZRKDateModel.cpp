@@ -1,7 +1,7 @@
 #include "shell/ZRKDateModel.h"
 
-#include "shell/ZRKGameTimeModel.h"
 #include "core/ZRKHelper.h"
+#include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 
 ZRKDateModel::ZRKDateModel() {

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "platform/Singleton.h"
 #include "core/ZRKDelegate.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // The places of the new-day work, in the order it runs.
 enum class ZRKNewDayStep { eStatistics, eGameTime, eSign, eDailyQuest, eAds, eLevels, Count };

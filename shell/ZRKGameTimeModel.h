@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // Seconds spent playing levels today (persisted, reset on a new day) and in the current level.
 class ZRKGameTimeModel : public ZRKIModule, public platform::Singleton<ZRKGameTimeModel> {

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // The first preload module: its OnInit runs before every other module's.
 class ZRKInit : public ZRKIModule, public platform::Singleton<ZRKInit> {

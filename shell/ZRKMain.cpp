@@ -15,7 +15,6 @@ void ZRKMain::OnDestroy() {
 }
 
 void ZRKMain::RegisterTemplateType() {
-    platform::Resources::RegisterComponent("ZRKMain", [](platform::Node* n, const platform::Resources::Json&) {
-        n->AddComponent<ZRKMain>();
-    });
+    platform::Resources::RegisterComponent(
+        "ZRKMain", [](platform::Node* n, const platform::Resources::Json&) { n->AddComponent<ZRKMain>(); });
 }

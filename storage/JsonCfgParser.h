@@ -18,8 +18,7 @@ public:
     int getListSize(const std::string& listName) const;
 
     // root[listName][idx][cfgName], or nullptr when any step is missing or of another shape.
-    const nlohmann::json* getCfgValue(const std::string& listName, const std::string& cfgName,
-                                      int idx = 0) const;
+    const nlohmann::json* getCfgValue(const std::string& listName, const std::string& cfgName, int idx = 0) const;
 
 protected:
     std::optional<nlohmann::json> cfgJsonData;

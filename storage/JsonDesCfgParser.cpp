@@ -5,8 +5,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/Engine.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 
 namespace {
 

@@ -54,8 +54,7 @@ ZRKDes::Bytes ZRKDes::DesEncrypt(const Bytes& bytes) {
     des_ctx ctx = MakeContext();
     uint8_t iv[DES_BLOCK_SIZE];
     std::memcpy(iv, KeyBytes(), DES_BLOCK_SIZE);
-    cbc_encrypt(&ctx, EncryptBlocks, DES_BLOCK_SIZE, iv,
-                plain.size(), out.data(), plain.data());
+    cbc_encrypt(&ctx, EncryptBlocks, DES_BLOCK_SIZE, iv, plain.size(), out.data(), plain.data());
     return out;
 }
 
@@ -65,8 +64,7 @@ std::optional<ZRKDes::Bytes> ZRKDes::DesDecrypt(const Bytes& bytes) {
     des_ctx ctx = MakeContext();
     uint8_t iv[DES_BLOCK_SIZE];
     std::memcpy(iv, KeyBytes(), DES_BLOCK_SIZE);
-    cbc_decrypt(&ctx, DecryptBlocks, DES_BLOCK_SIZE, iv,
-                bytes.size(), out.data(), bytes.data());
+    cbc_decrypt(&ctx, DecryptBlocks, DES_BLOCK_SIZE, iv, bytes.size(), out.data(), bytes.data());
     const uint8_t pad = out.back();
     if (pad == 0 || pad > BLOCK_SIZE) return std::nullopt;
     for (size_t i = out.size() - pad; i < out.size(); ++i)

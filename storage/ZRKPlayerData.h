@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Singleton.h"
 #include "core/ZRKIModule.h"
+#include "platform/Singleton.h"
 
 // The diamond wallet. Every change is persisted at once; the "WithoutMsg" forms stay silent so
 // a caller can announce the change itself after its own animation.

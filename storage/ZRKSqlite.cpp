@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Engine.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 
 namespace fs = std::filesystem;
 
@@ -19,8 +19,7 @@ constexpr size_t MAX_CACHED_STATEMENTS = 64;
 
 // WAL makes a commit one sequential append instead of a rewrite of the file plus a journal;
 // FULL syncs that append at every commit, so a committed write survives a power cut.
-constexpr const char* SETTINGS =
-    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+constexpr const char* SETTINGS = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
 
 // SQLite's side files of one database; stale ones must not outlive their database.
 constexpr const char* SIDE_FILES[] = {"-wal", "-shm", "-journal"};
@@ -44,8 +43,8 @@ bool ZRKSqlite::open(const std::string& dbFile) {
     mDbFile = dbFile;
     const std::string path = getFilePath(dbFile);
     mNewFile = !hasFileData(dbFile);
-    if (sqlite3_open_v2(path.c_str(), &mDbConnection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &mDbConnection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(mDbConnection);
         mDbConnection = nullptr;
         ZRKTools::LogError("Open database: {0} failed", dbFile);
@@ -104,8 +103,8 @@ sqlite3_stmt* ZRKSqlite::prepare(const std::string& sql, const Params& params, s
         }
     }
     for (size_t i = 0; i < params.size(); ++i) {
-        if (sqlite3_bind_text(stmt, static_cast<int>(i) + 1, params[i].data(),
-                              static_cast<int>(params[i].size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+        if (sqlite3_bind_text(stmt, static_cast<int>(i) + 1, params[i].data(), static_cast<int>(params[i].size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK) {
             error = sqlite3_errmsg(mDbConnection);
             sqlite3_clear_bindings(stmt);
             return nullptr;
@@ -160,8 +159,7 @@ bool ZRKSqlite::sqlExecuteForTable(const std::string& queryString, const Params&
 
 bool ZRKSqlite::isTableExist(const std::string& tableName) {
     if (!isConnected() || tableName.empty()) return false;
-    return sqlExecuteForTable("select count(type) from sqlite_master where type='table' and name = ?1",
-                              {tableName});
+    return sqlExecuteForTable("select count(type) from sqlite_master where type='table' and name = ?1", {tableName});
 }
 
 bool ZRKSqlite::fetchRecord(const std::string& sql, const Params& params) {
@@ -175,8 +173,9 @@ bool ZRKSqlite::fetchRecord(const std::string& sql, const Params& params) {
             DBResult::Row row(sqlite3_column_count(stmt));
             for (size_t col = 0; col < row.size(); ++col) {
                 const auto* text = sqlite3_column_text(stmt, static_cast<int>(col));
-                if (text) row[col].assign(reinterpret_cast<const char*>(text),
-                                          sqlite3_column_bytes(stmt, static_cast<int>(col)));
+                if (text)
+                    row[col].assign(reinterpret_cast<const char*>(text),
+                                    sqlite3_column_bytes(stmt, static_cast<int>(col)));
             }
             mResult.putNewData(std::move(row));
         }

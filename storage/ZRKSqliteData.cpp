@@ -1,7 +1,7 @@
 #include "storage/ZRKSqliteData.h"
 
-#include "platform/Singleton.h"
 #include "core/ZRKTools.h"
+#include "platform/Singleton.h"
 
 std::unique_ptr<ZRKSqliteData>& ZRKSqliteData::sZRKSqliteData() {
     static std::unique_ptr<ZRKSqliteData> instance;

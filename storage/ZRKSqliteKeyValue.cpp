@@ -60,6 +60,4 @@ bool ZRKSqliteKeyValue::fetchAllKey(std::map<std::string, std::string>& map) {
     return true;
 }
 
-bool ZRKSqliteKeyValue::deleteAllData() {
-    return mSqlite && mSqlite->sqlExecute("DELETE FROM key_value");
-}
+bool ZRKSqliteKeyValue::deleteAllData() { return mSqlite && mSqlite->sqlExecute("DELETE FROM key_value"); }

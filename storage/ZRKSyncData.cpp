@@ -73,8 +73,7 @@ namespace {
 // A stored text that does not parse (a damaged or hand-edited save) must not stop the
 // module reading it: log it and answer the default, leaving the stored text as it is.
 template <typename T>
-T ReadNumber(const std::map<std::string, std::string>& list, const std::string& key, T defVal,
-             const char* kind) {
+T ReadNumber(const std::map<std::string, std::string>& list, const std::string& key, T defVal, const char* kind) {
     auto it = list.find(key);
     if (it == list.end()) return defVal;
     auto value = FromText<T>(it->second);

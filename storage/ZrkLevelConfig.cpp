@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Engine.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 
 namespace {
 

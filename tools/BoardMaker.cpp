@@ -8,8 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "tools/EditorScene.h"
-#include "tools/ZRKLevelGenerator.h"
 #include "tools/RoundBatch.h"
+#include "tools/ZRKLevelGenerator.h"
 
 namespace {
 
@@ -38,17 +38,19 @@ platform::Task CoShootBoard(platform::Node* panel, std::string path) {
 }  // namespace
 
 bool BoardMaker::ParseMask(const std::string& text, int maxRow, int maxCol, std::vector<Cell>& cells,
-                              std::string& error) {
+                           std::string& error) {
     auto lines = Lines(text);
     if (static_cast<int>(lines.size()) > maxRow)
-        return error = "the mask has " + std::to_string(lines.size()) + " rows, the frame " + std::to_string(maxRow), false;
+        return error = "the mask has " + std::to_string(lines.size()) + " rows, the frame " + std::to_string(maxRow),
+               false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const int row = static_cast<int>(lines.size() - 1 - i);
         for (size_t col = 0; col < lines[i].size(); ++col) {
             char ch = lines[i][col];
             if (ch == '.' || ch == ' ') continue;
             if (ch != 'o' && ch != 'x')
-                return error = "mask line " + std::to_string(i + 1) + ": unknown cell '" + std::string(1, ch) + "'", false;
+                return error = "mask line " + std::to_string(i + 1) + ": unknown cell '" + std::string(1, ch) + "'",
+                       false;
             if (static_cast<int>(col) >= maxCol)
                 return error = "mask line " + std::to_string(i + 1) + " is wider than the frame", false;
             cells.push_back({row, static_cast<int>(col), ch == 'o' ? 1 : 2});
@@ -74,7 +76,7 @@ bool BoardMaker::ParseNames(const std::string& text, int type, std::vector<Cell>
 }
 
 bool BoardMaker::Make(const std::string& folder, int maxRow, int maxCol, const std::vector<Cell>& input,
-                         bool screenshot, std::string& error) {
+                      bool screenshot, std::string& error) {
     if (maxRow <= 0 || maxCol <= 0 || maxRow > 64 || maxCol > 64) return error = "frame size out of range", false;
     std::vector<Cell> cells = input;
     std::sort(cells.begin(), cells.end(),
@@ -95,8 +97,9 @@ bool BoardMaker::Make(const std::string& folder, int maxRow, int maxCol, const s
     EditorScene::GenFrameRoot(panel, maxRow, maxCol);
     platform::Node* frame = panel->Find("MapRoot/FrameRoot");
     for (const Cell& c : cells)
-        EditorScene::AddMapHexa(panel, frame->Find(std::to_string(c.col) + "/" + std::to_string(c.row))->WorldPosition(),
-                                   std::to_string(c.row) + "_" + std::to_string(c.col), c.type);
+        EditorScene::AddMapHexa(panel,
+                                frame->Find(std::to_string(c.col) + "/" + std::to_string(c.row))->WorldPosition(),
+                                std::to_string(c.row) + "_" + std::to_string(c.col), c.type);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     bool ok = !ec;

@@ -19,6 +19,6 @@ public:
     static bool ParseNames(const std::string& text, int type, std::vector<Cell>& cells, std::string& error);
     // Writes folder/map.json (and folder/map.png when screenshots are on) for the cells in
     // column order; the folder is created. False with `error` set.
-    static bool Make(const std::string& folder, int maxRow, int maxCol, const std::vector<Cell>& cells,
-                     bool screenshot, std::string& error);
+    static bool Make(const std::string& folder, int maxRow, int maxCol, const std::vector<Cell>& cells, bool screenshot,
+                     std::string& error);
 };

@@ -62,7 +62,7 @@ PackLevel ReadLevel(const fs::path& folder, const std::string& id, int number) {
 }  // namespace
 
 bool CatalogueBuilder::Build(const std::string& pack, const std::string& chapterTable, const std::string& contentDir,
-                                std::string& error) {
+                             std::string& error) {
     try {
         Json table = Json::parse(ReadText(chapterTable), nullptr, false);
         if (!table.is_object() || !table["ChapterCfg"].is_array())
@@ -77,7 +77,8 @@ bool CatalogueBuilder::Build(const std::string& pack, const std::string& chapter
                 throw std::runtime_error(chapterTable + ": every chapter needs an integer \"ChapterId\" and \"Crops\"");
             const std::string c = std::to_string(chapter["ChapterId"].get<int>());
             const fs::path folder = fs::path(pack) / c;
-            if (!fs::is_directory(folder)) throw std::runtime_error(folder.string() + ": chapter " + c + " is not in the pack");
+            if (!fs::is_directory(folder))
+                throw std::runtime_error(folder.string() + ": chapter " + c + " is not in the pack");
             std::vector<PackLevel> levels;
             for (const auto& e : fs::directory_iterator(folder)) {
                 std::smatch m;

@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // The editor's cell: a node with a "Bg" sprite, a "Label" (hidden) and a "Collider" child
 // whose polygon is a radius-47 hexagon. Board cells, frame cells, round cells and tray slots

@@ -4,12 +4,12 @@
 
 #include <fstream>
 
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKTools.h"
 #include "tools/EditorCell.h"
 #include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelGenerator.h"
@@ -51,7 +51,7 @@ void EditorScene::GenFrameRoot(platform::Node* panel, int maxRow, int maxCol) {
 }
 
 platform::Node* EditorScene::AddMapHexa(platform::Node* panel, platform::Vec3 worldPos, const std::string& name,
-                                           int hexaType) {
+                                        int hexaType) {
     ZRKTools::Assert(hexaType == 1 || hexaType == 2);
     platform::Node* cell = EditorCell::Create(panel->Find("MapRoot/Map"), name);
     cell->SetWorldPosition(worldPos);
@@ -89,11 +89,12 @@ bool EditorScene::LoadMap(platform::Node* panel, const std::string& mapFile, std
     int row = 0;
     for (const Json& cell : doc["MapCfg"]) {
         std::string where = mapFile + ": MapCfg row " + std::to_string(row++);
-        if (!cell.is_object() || !cell.value("Id", Json()).is_string() || !cell.value("Type", Json()).is_number_integer() ||
-            !cell.value("Position", Json()).is_string())
+        if (!cell.is_object() || !cell.value("Id", Json()).is_string() ||
+            !cell.value("Type", Json()).is_number_integer() || !cell.value("Position", Json()).is_string())
             return Clear(panel), error = where + " needs \"Id\" (text), \"Type\" (integer), \"Position\" (text)", false;
         int type = cell["Type"];
-        if (type != 1 && type != 2) return Clear(panel), error = where + ": a board cell is normal (1) or fixed (2)", false;
+        if (type != 1 && type != 2)
+            return Clear(panel), error = where + ": a board cell is normal (1) or fixed (2)", false;
         platform::Vec3 local;
         try {
             local = ZRKLevelModel::ParseVector(cell["Position"].get<std::string>(), 2);

@@ -3,14 +3,16 @@
 
 #include "platform/Math.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // The editor's scene structure, built without a window: "Panel" with "MapRoot" ("FrameRoot",
 // "Map"), "RoundRoot" and the tray "SelectArea/Slot". The editor screen and the command-line
 // tools both work on it.
 class EditorScene {
 public:
-    static constexpr float MAP_ROOT_Y = 180.f;      // board above the tray, inside the design screen
+    static constexpr float MAP_ROOT_Y = 180.f;  // board above the tray, inside the design screen
     static constexpr float SELECT_AREA_Y = -470.f;
 
     static platform::Node* Create(platform::Node* parent);

@@ -3,7 +3,9 @@
 
 #include "platform/Math.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // A piece measured for the tray layout.
 struct LayoutPieceInfo {

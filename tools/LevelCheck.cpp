@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKTools.h"
 #include "tools/EditorScene.h"
 #include "tools/NumberText.h"
 
@@ -20,10 +20,11 @@ int FindCell(const std::vector<ZRKHexaInfo>& cells, platform::Vec3 p) {
 }  // namespace
 
 std::string LevelCheck::CheckSolution(const std::vector<ZRKHexaInfo>& board, const std::vector<ObstacleData>& obstacles,
-                                         const Pieces& pieces) {
+                                      const Pieces& pieces) {
     std::vector<ZRKHexaInfo> cells = board;
     for (const ObstacleData& o : obstacles) {
-        auto it = std::find_if(cells.begin(), cells.end(), [&](const ZRKHexaInfo& c) { return c.Name == o.MapHexaName; });
+        auto it =
+            std::find_if(cells.begin(), cells.end(), [&](const ZRKHexaInfo& c) { return c.Name == o.MapHexaName; });
         if (it == cells.end()) return "obstacle names the missing cell " + o.MapHexaName;
         if (o.HexaType != HexagonType::eFill2 && o.HexaType != HexagonType::eBlackHole)
             return "obstacle on " + o.MapHexaName + " is neither fill-twice nor a black hole";
@@ -46,11 +47,19 @@ std::string LevelCheck::CheckSolution(const std::vector<ZRKHexaInfo>& board, con
     for (size_t i = 0; i < cells.size(); ++i) {
         int need = 0;
         switch (cells[i].HexaType) {
-        case HexagonType::eNormal: need = 1; break;
-        case HexagonType::eFill2: need = 2; break;
-        case HexagonType::eFixed: need = 0; break;
-        case HexagonType::eBlackHole: continue;
-        default: return "cell " + cells[i].Name + " has an unknown type";
+        case HexagonType::eNormal:
+            need = 1;
+            break;
+        case HexagonType::eFill2:
+            need = 2;
+            break;
+        case HexagonType::eFixed:
+            need = 0;
+            break;
+        case HexagonType::eBlackHole:
+            continue;
+        default:
+            return "cell " + cells[i].Name + " has an unknown type";
         }
         if (covers[i] != need)
             return "cell " + cells[i].Name + " is covered " + std::to_string(covers[i]) + " times, needs " +
@@ -60,14 +69,19 @@ std::string LevelCheck::CheckSolution(const std::vector<ZRKHexaInfo>& board, con
 }
 
 std::string LevelCheck::CheckTray(const Pieces& pieces, platform::Vec3 trayOrigin) {
-    struct Cell { int piece; platform::Vec3 pos; float radius; };
+    struct Cell {
+        int piece;
+        platform::Vec3 pos;
+        float radius;
+    };
     std::vector<Cell> all;
     int index = 0;
     for (const auto& [type, list] : pieces) {
         for (const ZRKPieceInfo& p : list) {
             for (const ZRKHexaInfo& h : p.HexaList)
-                all.push_back({index, trayOrigin + p.PiecePos + platform::Vec3{h.Position.x * p.PieceScale.x,
-                                                                               h.Position.y * p.PieceScale.y, 0},
+                all.push_back({index,
+                               trayOrigin + p.PiecePos +
+                                   platform::Vec3{h.Position.x * p.PieceScale.x, h.Position.y * p.PieceScale.y, 0},
                                p.PieceScale.x * HexGeometry::OUTER_RADIUS});
             ++index;
         }

@@ -7,8 +7,7 @@ public:
     int MaxRound = 0;
     int Piece3Weight = 0, Piece4Weight = 0, Piece5Weight = 0, Piece6Weight = 0, Piece7Weight = 0;
     int Piece8Weight = 0, Piece9Weight = 0, Piece10Weight = 0, Piece11Weight = 0, Piece12Weight = 0;
-    int PieceType1Weight = 0, PieceType2Weight = 0, PieceType3Weight = 0, PieceType4Weight = 0,
-        PieceType5Weight = 0;
+    int PieceType1Weight = 0, PieceType2Weight = 0, PieceType3Weight = 0, PieceType4Weight = 0, PieceType5Weight = 0;
     int PieceDeviation = 0;  // cells a growable piece may have beyond its base size
 
     int PieceCountWeight(int pieceCount) const {

@@ -37,12 +37,15 @@ bool LevelPack::Build(const std::string& source, const std::string& output, Tool
     try {
         fs::create_directories(staging);
         for (const fs::path& chapter : Sorted(source, true)) {
-            struct Level { fs::path round, map; };
+            struct Level {
+                fs::path round, map;
+            };
             std::vector<Level> levels;
             for (const fs::path& board : Sorted(chapter, true)) {
                 if (!fs::exists(board / "map.json")) throw std::runtime_error(board.string() + " has no map.json");
                 if (!fs::is_directory(board / "Round")) continue;
-                for (const fs::path& round : Sorted(board / "Round", false, ".json")) levels.push_back({round, board / "map.json"});
+                for (const fs::path& round : Sorted(board / "Round", false, ".json"))
+                    levels.push_back({round, board / "map.json"});
             }
             const std::string c = chapter.filename().string();
             fs::create_directories(staging / c);

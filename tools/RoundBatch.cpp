@@ -6,16 +6,16 @@
 #include <mutex>
 #include <thread>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKTools.h"
 #include "storage/ZRKGameConfig.h"
 #include "tools/EditorScene.h"
-#include "tools/ZRKHexaRecorder.h"
 #include "tools/LevelCheck.h"
 #include "tools/RoundDecorator.h"
 #include "tools/ToolRandom.h"
+#include "tools/ZRKHexaRecorder.h"
 
 namespace fs = std::filesystem;
 
@@ -74,9 +74,10 @@ std::vector<std::vector<RoundBatch::RoundCut>> RoundBatch::CutBoards(
                 int made = generator.CutRounds(boards[i], options.param,
                                                [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
                 if (made < options.param.MaxRound)
-                    ZRKTools::LogWarning("board {0}: the time budget ran out after {1} of {2} rounds; such a run "
-                                         "is not reproducible",
-                                         i + 1, made, options.param.MaxRound);
+                    ZRKTools::LogWarning(
+                        "board {0}: the time budget ran out after {1} of {2} rounds; such a run "
+                        "is not reproducible",
+                        i + 1, made, options.param.MaxRound);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
@@ -92,13 +93,12 @@ std::vector<std::vector<RoundBatch::RoundCut>> RoundBatch::CutBoards(
     for (int t = 1; t < jobs; ++t) threads.emplace_back(worker);
     worker();
     for (auto& t : threads) t.join();
-    for (size_t i = 0; i < errors.size(); ++i)
-        ZRKTools::Assert(errors[i].empty(), "board {0}: {1}", i + 1, errors[i]);
+    for (size_t i = 0; i < errors.size(); ++i) ZRKTools::Assert(errors[i].empty(), "board {0}: {1}", i + 1, errors[i]);
     return results;
 }
 
 int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCut>& cuts, const Options& options,
-                               size_t boardIndex, std::string& error) {
+                            size_t boardIndex, std::string& error) {
     platform::Node* scene = platform::Engine::Get().Scene();
     platform::Node* holder = scene->AddChild("RoundBatch");
     struct Cleanup {

@@ -23,7 +23,7 @@ public:
         float budget = 30.f;  // seconds of cutting per board
         int jobs = 1;
         bool screenshots = true;
-        int fill2 = 0, holes = 0, interference = 0;  // finishing of every round
+        int fill2 = 0, holes = 0, interference = 0;        // finishing of every round
         std::function<void(const std::string&)> progress;  // one line per finished step
     };
 

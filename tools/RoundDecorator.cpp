@@ -62,7 +62,11 @@ std::string Join(const std::vector<int>& list) {
 RoundDecorator::RoundDecorator(ToolRandom random) : mRandom(random) {}
 
 bool RoundDecorator::AddObstacle(Node* boardRound, int hexaType) {
-    struct Pick { int piece; Node* cell; std::vector<int> candidates; };
+    struct Pick {
+        int piece;
+        Node* cell;
+        std::vector<int> candidates;
+    };
     std::vector<Pick> picks;
     for (size_t p = 0; p < boardRound->ChildCount(); ++p) {
         Node* piece = boardRound->Child(p);
@@ -76,7 +80,8 @@ bool RoundDecorator::AddObstacle(Node* boardRound, int hexaType) {
     }
     if (picks.empty()) return false;
     const Pick& pick = picks[mRandom.Range(0, static_cast<int>(picks.size()))];
-    std::vector<int> chosen = hexaType == 3 ? std::vector<int>{pick.candidates[0], pick.candidates[1]} : pick.candidates;
+    std::vector<int> chosen =
+        hexaType == 3 ? std::vector<int>{pick.candidates[0], pick.candidates[1]} : pick.candidates;
 
     auto* rec = pick.cell->GetOrAddComponent<ZRKHexaRecorder>();
     Node* label = pick.cell->Find("Label");
@@ -152,8 +157,10 @@ bool RoundDecorator::AddInterference(Node* trayRound, Node* slotRoot) {
     std::vector<int> used;
     std::vector<Vec3> empty;
     for (size_t s = 0; s < slots.size(); ++s) {
-        if (near(slots[s], 0.75f * HexGeometry::ROW_PITCH)) used.push_back(static_cast<int>(s));
-        else empty.push_back(slots[s]);
+        if (near(slots[s], 0.75f * HexGeometry::ROW_PITCH))
+            used.push_back(static_cast<int>(s));
+        else
+            empty.push_back(slots[s]);
     }
     const LayoutPieceInfo info = ZRKLevelGenerator::MeasurePiece(piece, static_cast<int>(trayRound->ChildCount() - 1));
     const Vec3 home = piece->localPosition;

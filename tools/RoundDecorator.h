@@ -3,7 +3,9 @@
 
 #include "tools/ToolRandom.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // The hand finishing of a round, done by the tools the way the editor's makers do it:
 // obstacle marks shared between neighbouring pieces (on board-side rounds, before layout)

@@ -1,6 +1,8 @@
 #pragma once
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // Deep copies of editor nodes: transform, activity, layer and the components the tools use
 // (sprites, labels, widgets, panels, colliders, cell recorders). Listeners are not copied;

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <map>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "core/ZRKTools.h"
 #include "tools/PieceTypeInfo.h"
 #include "tools/PieceWeight.h"
 #include "tools/SceneCopy.h"
@@ -59,8 +59,10 @@ void DrawTypes(ToolRandom& random, const LevelGenParam& param, int pieceCount, D
         total += param.PieceTypeWeight(f);
     }
     for (int i = 0; i < pieceCount; ++i) {
-        const PieceTypeInfo* chosen =
-            total > 0 ? DrawWeighted(random, types, [](const PieceTypeInfo& e) { return e.Weight; }, total) : nullptr;
+        const PieceTypeInfo* chosen = total > 0
+                                          ? DrawWeighted(
+                                                random, types, [](const PieceTypeInfo& e) { return e.Weight; }, total)
+                                          : nullptr;
         ZRKTools::Assert(chosen != nullptr);
         auto [it, isNew] = drawn.lists.try_emplace(chosen->Type);
         it->second.push_back(*chosen);
@@ -73,8 +75,7 @@ void DrawTypes(ToolRandom& random, const LevelGenParam& param, int pieceCount, D
 }
 
 // Hands the cells left over after the base sizes to growable pieces, family by family.
-bool DistributeSpare(ToolRandom& random, const LevelGenParam& param, DrawnTypes& drawn, int& remain,
-                     int drawnWeight) {
+bool DistributeSpare(ToolRandom& random, const LevelGenParam& param, DrawnTypes& drawn, int& remain, int drawnWeight) {
     for (int pass = 0; pass < MAX_TRIES && remain >= 1; ++pass) {
         const PieceFamily* type = DrawWeighted(
             random, drawn.order, [&](PieceFamily f) { return drawn.lists[f].front().Weight; }, drawnWeight);
@@ -135,8 +136,8 @@ bool MayJoin(const GrowingPiece& p, int key, bool inHead, int c, const ZRKLevelG
 }
 
 // Grows a cut piece by `remain` cells; the families with a head grow their two parts apart.
-bool GrowPiece(ToolRandom& random, PieceFamily type, int remain, std::vector<int>& cells,
-               std::vector<int>& usedFlag, const ZRKLevelGenerator::AdjacencyMap& adj) {
+bool GrowPiece(ToolRandom& random, PieceFamily type, int remain, std::vector<int>& cells, std::vector<int>& usedFlag,
+               const ZRKLevelGenerator::AdjacencyMap& adj) {
     GrowingPiece p{type, cells, {}, {}};
     if (HasHead(type)) {
         std::ptrdiff_t headSize = type == PieceFamily::CellAndTriangle ? 1 : 2;
@@ -211,14 +212,22 @@ ZRKLevelGenerator::ZRKLevelGenerator(Options options)
 
 std::array<platform::Vec2, 6> ZRKLevelGenerator::GetHexagonPoint(Vec2 o, float r) {
     const float h = r * 0.8660254f;
-    return {{{o.x - r / 2, o.y + h}, {o.x - r, o.y}, {o.x - r / 2, o.y - h},
-             {o.x + r / 2, o.y - h}, {o.x + r, o.y}, {o.x + r / 2, o.y + h}}};
+    return {{{o.x - r / 2, o.y + h},
+             {o.x - r, o.y},
+             {o.x - r / 2, o.y - h},
+             {o.x + r / 2, o.y - h},
+             {o.x + r, o.y},
+             {o.x + r / 2, o.y + h}}};
 }
 
 std::array<Vec3, 6> ZRKLevelGenerator::GetHexagonPoint(Vec3 o, float r) {
     auto p = GetHexagonPoint(o.XY(), r);
-    return {{{p[0].x, p[0].y, o.z}, {p[1].x, p[1].y, 0}, {p[2].x, p[2].y, o.z},
-             {p[3].x, p[3].y, o.z}, {p[4].x, p[4].y, 0}, {p[5].x, p[5].y, o.z}}};
+    return {{{p[0].x, p[0].y, o.z},
+             {p[1].x, p[1].y, 0},
+             {p[2].x, p[2].y, o.z},
+             {p[3].x, p[3].y, o.z},
+             {p[4].x, p[4].y, 0},
+             {p[5].x, p[5].y, o.z}}};
 }
 
 std::array<Vec3, 6> ZRKLevelGenerator::GetHexagonMidPoingDir(Vec3 pos) {
@@ -240,8 +249,9 @@ int ZRKLevelGenerator::RandomPieceCount(const LevelGenParam& param) {
         weights.push_back({n, param.PieceCountWeight(n)});
         sum += param.PieceCountWeight(n);
     }
-    const PieceWeight* chosen =
-        sum > 0 ? DrawWeighted(mRandom, weights, [](const PieceWeight& w) { return w.Weight; }, sum) : nullptr;
+    const PieceWeight* chosen = sum > 0 ? DrawWeighted(
+                                              mRandom, weights, [](const PieceWeight& w) { return w.Weight; }, sum)
+                                        : nullptr;
     int result = chosen ? chosen->PieceCount : 0;
     ZRKTools::Assert(result > 0);
     return result;
@@ -338,7 +348,10 @@ bool ZRKLevelGenerator::FindPieceBlock(int findIdx, const AdjacencyMap& adj, std
             int first = pieceBlock[0], second = pieceBlock[1];
             int k = -1;
             for (int n : adj[first])
-                if (Contains(adj[second], n) && !Contains(usedFlag, n)) { k = n; break; }
+                if (Contains(adj[second], n) && !Contains(usedFlag, n)) {
+                    k = n;
+                    break;
+                }
             if (k >= 0 && FindPieceBlock(k, adj, usedFlag, pieceBlock, PieceFamily::Triangle)) return true;
             dropBlock();
             break;

@@ -12,7 +12,9 @@
 #include "tools/PieceFamily.h"
 #include "tools/ToolRandom.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // The makers' round generator, tray layout and exporters. Everything works on the editor
 // scene: "MapRoot/Map" (board cells), "MapRoot/FrameRoot", "RoundRoot" (board-side rounds),

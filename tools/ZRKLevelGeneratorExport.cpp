@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
+#include "core/ZRKTaskHelper.h"
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
-#include "core/ZRKTaskHelper.h"
-#include "core/ZRKTools.h"
 #include "puzzle/HexGeometry.h"
 #include "tools/FileWriter.h"
 #include "tools/NumberText.h"

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <map>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Widget.h"
-#include "core/ZRKTools.h"
 #include "puzzle/HexGeometry.h"
 #include "tools/EditorCell.h"
 #include "tools/SceneCopy.h"
@@ -59,8 +59,9 @@ void ZRKLevelGenerator::GenerateSelectArea(Node* area, const std::function<void(
             Node* slot = EditorCell::Create(column, std::to_string(r));
             slot->localPosition = HexGeometry::CellCentre(c, r, mSelectAreaCol, mSelectAreaRow) + SLOT_GRID_OFFSET;
             if (clickDel)
-                slot->Find("Collider")->GetOrAddComponent<platform::EventListener>()->onClick.push_back(
-                    [clickDel, slot] { clickDel(slot); });
+                slot->Find("Collider")
+                    ->GetOrAddComponent<platform::EventListener>()
+                    ->onClick.push_back([clickDel, slot] { clickDel(slot); });
         }
     }
 }
@@ -193,7 +194,10 @@ Vec3 ZRKLevelGenerator::GetLeftBottomPos(const std::vector<Vec3>& posList) {
 }
 
 std::vector<Vec2> ZRKLevelGenerator::GetColliderPathPoint(Node* trans, float radius) {
-    struct Box { Vec3 centre; float l, r, b, t; };
+    struct Box {
+        Vec3 centre;
+        float l, r, b, t;
+    };
     std::vector<Box> boxes;
     std::vector<Vec3> centres;
     for (size_t i = 0; i < trans->ChildCount(); ++i) {
@@ -201,7 +205,8 @@ std::vector<Vec2> ZRKLevelGenerator::GetColliderPathPoint(Node* trans, float rad
         Vec3 p = cell->localPosition;
         float w = EditorCell::BG_WIDTH, h = EditorCell::BG_HEIGHT;
         if (Node* bg = cell->Find("Bg"))
-            if (auto* sprite = bg->GetComponent<platform::Sprite>()) w = std::trunc(sprite->width), h = std::trunc(sprite->height);
+            if (auto* sprite = bg->GetComponent<platform::Sprite>())
+                w = std::trunc(sprite->width), h = std::trunc(sprite->height);
         boxes.push_back({p, p.x - w / 2, p.x + w / 2, p.y - h / 2, p.y + h / 2});
         centres.push_back(p);
     }
@@ -268,7 +273,8 @@ void ZRKLevelGenerator::MoveOrgPoint2BottomCenter(Node* roundTrans, float scale)
     for (size_t p = 0; p < roundTrans->ChildCount(); ++p) {
         Node* piece = roundTrans->Child(p);
         Vec3 o = GetPieceOffset(piece);
-        for (size_t i = 0; i < piece->ChildCount(); ++i) piece->Child(i)->localPosition = piece->Child(i)->localPosition - o;
+        for (size_t i = 0; i < piece->ChildCount(); ++i)
+            piece->Child(i)->localPosition = piece->Child(i)->localPosition - o;
         piece->localPosition = piece->localPosition + o * scale;
         SetPieceOutline(piece);
     }

@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "core/ZRKHelper.h"
+#include "core/ZRKTaskHelper.h"
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
-#include "core/ZRKHelper.h"
-#include "core/ZRKTaskHelper.h"
-#include "core/ZRKTools.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ platform::TaskHandle ZRKCommAnimation::CommAppearanceAni(Node* go) {
 
 platform::Task ZRKCommAnimation::CoCommAppearanceAni(Node* go) {
     static const std::pair<Vec3, float> steps[] = {
-        {{1.1f, 1.1f, 1}, 0.08f},  {{1.05f, 1.2f, 1}, 0.08f}, {{1.15f, 0.85f, 1}, 0.16f},
+        {{1.1f, 1.1f, 1}, 0.08f},   {{1.05f, 1.2f, 1}, 0.08f},  {{1.15f, 0.85f, 1}, 0.16f},
         {{0.95f, 1.05f, 1}, 0.12f}, {{1.05f, 0.95f, 1}, 0.12f}, {{1, 1, 1}, 0.08f},
     };
     go->localScale = {0, 0, 1};
@@ -87,8 +87,8 @@ platform::TaskHandle ZRKCommAnimation::CollectEffect(Node* targetObj, Vec3 from,
     return ZRKTaskHelper::StartTask(CoCollectEffect(targetObj, from, to, duration, ctrlPtOffset, std::move(callback)));
 }
 
-platform::Task ZRKCommAnimation::CoCollectEffect(Node* targetObj, Vec3 from, Vec3 to, float duration,
-                                                 Vec3 ctrlPtOffset, std::function<void()> callback) {
+platform::Task ZRKCommAnimation::CoCollectEffect(Node* targetObj, Vec3 from, Vec3 to, float duration, Vec3 ctrlPtOffset,
+                                                 std::function<void()> callback) {
     Node* parent = targetObj->Parent();
     Node* holder = nullptr;
     Node* copy = nullptr;

@@ -1,14 +1,14 @@
 #pragma once
 #include <functional>
 
+#include "core/ZRKDelegate.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
-#include "core/ZRKDelegate.h"
 
 namespace platform {
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // Small shared UI animations. Each runs as a task on the shared task runner, so it outlives the
 // screen that started it, and returns at once.

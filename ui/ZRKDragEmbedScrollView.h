@@ -2,7 +2,9 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 
-namespace platform { class ScrollView; }
+namespace platform {
+class ScrollView;
+}
 
 // On an item inside a vertical list that itself sits on a page of a horizontal pager: a drag
 // that starts on the item goes to the pager when it moves more sideways than up or down, else

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
+#include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/EventListener.h"
-#include "platform/ui/Widget.h"
-#include "core/ZRKTools.h"
-#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TemplateCopy.h"
-#include "platform/ui/Grid.h"
+#include "platform/ui/Widget.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void ZRKGridHelper::AddPage(int count) {
         platform::Node* page;
         if (PageTemplate) {
             page = platform::TemplateCopy::Instantiate(*PageTemplate, Grid->GetNode(), name);
-            float w = ElementSize.x * static_cast<float>(ColPerPage), h = ElementSize.y * static_cast<float>(LinePerPage);
+            float w = ElementSize.x * static_cast<float>(ColPerPage),
+                  h = ElementSize.y * static_cast<float>(LinePerPage);
             if (auto* widget = page->GetComponent<platform::Widget>()) {
                 widget->width = w;
                 widget->height = h;
@@ -92,8 +93,8 @@ platform::Node* ZRKGridHelper::AddElement(const Json* temp) {
     int index = static_cast<int>(Elements.size());
     int page = index / MaxItemPerPage;
     if (page >= GetPageCount()) AddPage(page - GetPageCount() + 1);
-    platform::Node* element = platform::TemplateCopy::Instantiate(temp ? *temp : ElementTemplate, Page[static_cast<size_t>(page)],
-                                                           ELEMENT_PREFIX + std::to_string(index));
+    platform::Node* element = platform::TemplateCopy::Instantiate(
+        temp ? *temp : ElementTemplate, Page[static_cast<size_t>(page)], ELEMENT_PREFIX + std::to_string(index));
     Place(element, index);
     if (OnElementClick)
         if (auto* l = element->GetComponent<platform::EventListener>())
@@ -108,8 +109,8 @@ void ZRKGridHelper::AddElement(int count) {
 }
 
 platform::Node* ZRKGridHelper::GetElement(int index) const {
-    ZRKTools::Assert(index >= 0 && index < GetPageCount() * MaxItemPerPage, "ZRKGridHelper.GetElement: index {0} out of range",
-                     index);
+    ZRKTools::Assert(index >= 0 && index < GetPageCount() * MaxItemPerPage,
+                     "ZRKGridHelper.GetElement: index {0} out of range", index);
     return index < GetElementCount() ? Elements[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -132,7 +133,8 @@ void ZRKGridHelper::CenterOn(platform::Node* element) {
     if (!CacheScrollView || !element) return;
     platform::ScrollView::Bounds b = CacheScrollView->ContentBounds();
     platform::Vec2 view = CacheScrollView->ViewSize();
-    bool fits = CacheScrollView->movement == platform::ScrollView::Movement::Vertical ? b.t - b.b <= view.y : b.r - b.l <= view.x;
+    bool fits = CacheScrollView->movement == platform::ScrollView::Movement::Vertical ? b.t - b.b <= view.y
+                                                                                      : b.r - b.l <= view.x;
     if (b.empty || fits) return;
     CacheScrollView->CenterOnPoint(CacheScrollView->GetNode()->WorldToLocal(element->WorldPosition().XY()));
     CacheScrollView->RestrictWithinBounds();
@@ -165,7 +167,8 @@ void ZRKGridHelper::RemoveElementByObject(platform::Node* obj) {
     // The later elements move up one place, across page borders too.
     for (size_t i = static_cast<size_t>(index); i < Elements.size(); ++i) {
         int page = static_cast<int>(i) / MaxItemPerPage;
-        if (Elements[i]->Parent() != Page[static_cast<size_t>(page)]) Elements[i]->SetParent(Page[static_cast<size_t>(page)]);
+        if (Elements[i]->Parent() != Page[static_cast<size_t>(page)])
+            Elements[i]->SetParent(Page[static_cast<size_t>(page)]);
         Place(Elements[i], static_cast<int>(i));
     }
     int pagesNeeded = (GetElementCount() + MaxItemPerPage - 1) / MaxItemPerPage;

@@ -6,10 +6,18 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 
-namespace platform { class Node; }
-namespace platform { class CenterOnChild; }
-namespace platform { class ScrollView; }
-namespace platform { class Grid; }
+namespace platform {
+class Node;
+}
+namespace platform {
+class CenterOnChild;
+}
+namespace platform {
+class ScrollView;
+}
+namespace platform {
+class Grid;
+}
 
 // A paged grid: one object per element (no recycling), grouped into pages of
 // LinePerPage x ColPerPage that a centring pager shows one at a time.

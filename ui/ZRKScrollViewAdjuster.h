@@ -2,7 +2,9 @@
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
-namespace platform { class ScrollView; }
+namespace platform {
+class ScrollView;
+}
 
 // On an object dragged over a scroll view: while it is held near or past an edge of the
 // visible area the view travels towards it, so the player can carry it to parts out of sight.

@@ -29,8 +29,8 @@ void ZRKUI::AddOnClickWithAnimationAndSound(platform::Node* go, const std::strin
     ZRKTools::Assert(anim != nullptr, "{0} has no ClickAnimation component", go->Path());
     uint64_t id = go->Id();
     mClickDelegateDic[id] = [this, clickFunName, args] {
-        ZRKTools::Assert(InvokeMethod(clickFunName, args), "Call method error, class : ZRKUI{0}, method : {1}",
-                         mUIName, clickFunName);
+        ZRKTools::Assert(InvokeMethod(clickFunName, args), "Call method error, class : ZRKUI{0}, method : {1}", mUIName,
+                         clickFunName);
     };
     // The handler is looked up at click time, so DelOnClickWithAnimation takes effect.
     anim->onFinished.push_back([this, id] {

@@ -4,9 +4,9 @@
 #include <string>
 #include <type_traits>
 
+#include "core/ZRKComponent.h"
 #include "platform/Value.h"
 #include "platform/ui/EventListener.h"
-#include "core/ZRKComponent.h"
 #include "ui/BoundMethod.h"
 #include "ui/ZRKUIManager.h"
 
@@ -30,9 +30,18 @@ public:
     void Open(const std::string& uiName, const platform::Args& args = {});
     void Close(const std::string& uiName = "");
     bool IsOpen(const std::string& uiName) const;
-    template <typename T> void Open(const platform::Args& args = {}) { ZRKUIManager::Inst().OpenUI<T>(args); }
-    template <typename T> void Close() { ZRKUIManager::Inst().CloseUI<T>(); }
-    template <typename T> bool IsOpen() const { return ZRKUIManager::Inst().IsOpen<T>(); }
+    template <typename T>
+    void Open(const platform::Args& args = {}) {
+        ZRKUIManager::Inst().OpenUI<T>(args);
+    }
+    template <typename T>
+    void Close() {
+        ZRKUIManager::Inst().CloseUI<T>();
+    }
+    template <typename T>
+    bool IsOpen() const {
+        return ZRKUIManager::Inst().IsOpen<T>();
+    }
 
     // Button handlers that run after the button's click animation.
     void AddOnClickWithAnimation(platform::Node* go, const std::string& clickFunName, const platform::Args& args = {});
@@ -41,25 +50,31 @@ public:
     void DelOnClickWithAnimation(platform::Node* go);
     // Plain listeners, at the touch itself: methods of this screen, taken off again by naming
     // the same method. Taking off one that is not there does nothing.
-    template <typename S> void AddOnClick(platform::Node* go, void (S::*callBack)(), const std::string& sound = "") {
+    template <typename S>
+    void AddOnClick(platform::Node* go, void (S::*callBack)(), const std::string& sound = "") {
         Bind(callBack).AddTo(ListenerOf(go)->onClick);
         if (!sound.empty()) AddSound(go, sound, false);
     }
     // Silences the node's click sound too.
-    template <typename S> void DelOnClick(platform::Node* go, void (S::*callback)()) {
+    template <typename S>
+    void DelOnClick(platform::Node* go, void (S::*callback)()) {
         if (auto* l = FoundListener(go); l && Bind(callback).RemoveFrom(l->onClick)) ClearClickSound(go);
     }
-    template <typename S> void AddOnHover(platform::Node* go, void (S::*callback)(bool)) {
+    template <typename S>
+    void AddOnHover(platform::Node* go, void (S::*callback)(bool)) {
         Bind(callback).AddTo(ListenerOf(go)->onHover);
     }
-    template <typename S> void DelOnHover(platform::Node* go, void (S::*callback)(bool)) {
+    template <typename S>
+    void DelOnHover(platform::Node* go, void (S::*callback)(bool)) {
         if (auto* l = FoundListener(go)) Bind(callback).RemoveFrom(l->onHover);
     }
-    template <typename S> void AddOnPress(platform::Node* go, void (S::*callback)(bool), const std::string& sound = "") {
+    template <typename S>
+    void AddOnPress(platform::Node* go, void (S::*callback)(bool), const std::string& sound = "") {
         Bind(callback).AddTo(ListenerOf(go)->onPress);
         if (!sound.empty()) AddSound(go, sound, true);
     }
-    template <typename S> void DelOnPress(platform::Node* go, void (S::*callback)(bool)) {
+    template <typename S>
+    void DelOnPress(platform::Node* go, void (S::*callback)(bool)) {
         if (auto* l = FoundListener(go)) Bind(callback).RemoveFrom(l->onPress);
     }
 
@@ -67,7 +82,8 @@ protected:
     void ExposeMethod(const std::string& name, Method method) { mMethods[name] = std::move(method); }
 
 private:
-    template <typename S, typename... A> BoundMethod<A...> Bind(void (S::*method)(A...)) {
+    template <typename S, typename... A>
+    BoundMethod<A...> Bind(void (S::*method)(A...)) {
         static_assert(std::is_base_of_v<ZRKUI, S>, "a listener is a method of the screen");
         S* self = dynamic_cast<S*>(this);
         ZRKTools::Assert(self != nullptr, "ZRKUI{0}: listener of another screen class", mUIName);

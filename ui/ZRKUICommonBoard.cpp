@@ -1,11 +1,10 @@
 #include "ui/ZRKUICommonBoard.h"
 
+#include "core/ZRKEvent.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
-#include "core/ZRKEvent.h"
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
-
 
 void ZRKUICommonBoard::OnInit() {
     // Some boards are plain notices without a button.

@@ -6,7 +6,7 @@
 namespace platform {
 class Label;
 class Node;
-}
+}  // namespace platform
 
 // A title, a text and OK. Args: (title), (title, content) or (title, content, close message);
 // OK closes the board and raises CloseCommonBoard with the close message.

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/Engine.h"
-#include "platform/Node.h"
-#include "platform/ui/Panel.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKResourceLoader.h"
 #include "core/ZRKTaskHelper.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/ui/Panel.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIRecorder.h"
 
@@ -51,8 +51,10 @@ void ZRKUIManager::OpenUI(const std::string& name, const platform::Args& args) {
     }
     ZRKUIState* state = it->second.get();
     state->mOpenArgs = args;
-    if (state->mIsLoading) state->mOpenWhenFinish = true;
-    else OnOpenUI(state);
+    if (state->mIsLoading)
+        state->mOpenWhenFinish = true;
+    else
+        OnOpenUI(state);
 }
 
 bool ZRKUIManager::TryOpenUI(const std::string& name, const platform::Args& args) {
@@ -133,9 +135,7 @@ platform::Task ZRKUIManager::CoPreloadUI(std::string name) {
     while (state->mIsLoading) co_await platform::NextFrame();
 }
 
-bool ZRKUIManager::Showing(const ZRKUIState& state) const {
-    return state.mUI && state.mUI->GetNode()->ActiveSelf();
-}
+bool ZRKUIManager::Showing(const ZRKUIState& state) const { return state.mUI && state.mUI->GetNode()->ActiveSelf(); }
 
 void ZRKUIManager::OnOpenUI(ZRKUIState* state) {
     if (Showing(*state)) CloseUI(state->mName);

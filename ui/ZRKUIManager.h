@@ -5,15 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "core/ZRKIModule.h"
 #include "platform/Node.h"
 #include "platform/Singleton.h"
 #include "platform/Value.h"
-#include "core/ZRKIModule.h"
 #include "ui/ZRKCameraInput.h"
 #include "ui/ZRKUIDepthAllocator.h"
 #include "ui/ZRKUIState.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 class ZRKUI;
 
 // Screens by name: loaded on demand, kept for the run, opened and closed on three depth
@@ -24,14 +26,18 @@ public:
     // Makes the screen class "ZRKUI" + name loadable by name; the program names each of its
     // screens once. The class declares `static constexpr const char* kClassName = "ZRKUI...";`.
     static void RegisterClass(const std::string& className, Factory factory);
-    template <typename T> static void RegisterScreen() {
+    template <typename T>
+    static void RegisterScreen() {
         RegisterClass(T::kClassName, [](platform::Node* n) -> ZRKUI* { return n->AddComponent<T>(); });
     }
-    template <typename... T> static void RegisterScreens() { (RegisterScreen<T>(), ...); }
+    template <typename... T>
+    static void RegisterScreens() {
+        (RegisterScreen<T>(), ...);
+    }
     static bool ClassExists(const std::string& className);
 
-    static inline const char* const ANCHOR_NAMES[9] = {"BottomLeft", "Left",  "TopLeft", "Top",   "TopRight",
-                                                       "Right",      "BottomRight", "Bottom", "Center"};
+    static inline const char* const ANCHOR_NAMES[9] = {"BottomLeft", "Left",        "TopLeft", "Top",   "TopRight",
+                                                       "Right",      "BottomRight", "Bottom",  "Center"};
 
     platform::Task OnInit() override;
 
@@ -55,17 +61,33 @@ public:
     // Screens in draw order (bottom first) that are open now.
     std::vector<ZRKUI*> OpenScreens() const;
 
-    template <typename T> void OpenUI(const platform::Args& args = {}) { OpenUI(NameOf<T>(), args); }
-    template <typename T> void CloseUI() { CloseUI(NameOf<T>()); }
-    template <typename T> bool IsOpen() const { return IsOpen(NameOf<T>()); }
-    template <typename T> bool IsTopUI() const { return IsTopUI(NameOf<T>()); }
-    template <typename T> void CallUIMethod(const std::string& method, const platform::Args& args = {}) {
+    template <typename T>
+    void OpenUI(const platform::Args& args = {}) {
+        OpenUI(NameOf<T>(), args);
+    }
+    template <typename T>
+    void CloseUI() {
+        CloseUI(NameOf<T>());
+    }
+    template <typename T>
+    bool IsOpen() const {
+        return IsOpen(NameOf<T>());
+    }
+    template <typename T>
+    bool IsTopUI() const {
+        return IsTopUI(NameOf<T>());
+    }
+    template <typename T>
+    void CallUIMethod(const std::string& method, const platform::Args& args = {}) {
         CallUIMethod(NameOf<T>(), method, args);
     }
-    template <typename T> static std::string NameOf() { return std::string(T::kClassName).substr(5); }
+    template <typename T>
+    static std::string NameOf() {
+        return std::string(T::kClassName).substr(5);
+    }
 
-    std::vector<std::string> mPreloadUI = {"Level", "Sign", "SelectChapter", "SelectLevel",
-                                           "Settlement", "LevelReward", "Quest", "DailyQuest"};
+    std::vector<std::string> mPreloadUI = {"Level",      "Sign",        "SelectChapter", "SelectLevel",
+                                           "Settlement", "LevelReward", "Quest",         "DailyQuest"};
     std::vector<std::string> mDestroyOnClose;
 
 private:

@@ -9,7 +9,6 @@
 #include "platform/ui/Sprite.h"
 #include "ui/ZRKUIManager.h"
 
-
 namespace {
 
 // The toolkit does not report a label's printed size, so the width is estimated from the
@@ -47,8 +46,10 @@ void ZRKUIMessage::OnClose() { StopTask(mShowCo); }
 void ZRKUIMessage::SetBgAlpha(float alpha) {
     // A fade left over from the previous message must not run on.
     if (mBgSprite) platform::Tween::Of(mBgSprite->GetNode(), platform::Tween::Property::Alpha);
-    if (mBgPanel) mBgPanel->alpha = alpha;
-    else if (mBgSprite) mBgSprite->alpha = alpha;
+    if (mBgPanel)
+        mBgPanel->alpha = alpha;
+    else if (mBgSprite)
+        mBgSprite->alpha = alpha;
 }
 
 platform::Task ZRKUIMessage::CoShowMsg(std::string msg, float delay) {

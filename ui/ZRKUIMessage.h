@@ -8,7 +8,7 @@ namespace platform {
 class Label;
 class Panel;
 class Sprite;
-}
+}  // namespace platform
 
 // A short message over everything, fading out by itself. Args: (text) or (text, delay seconds).
 class ZRKUIMessage : public ZRKUI {

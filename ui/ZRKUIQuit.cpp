@@ -6,7 +6,6 @@
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-
 void ZRKUIQuit::RouteQuitRequests() {
     platform::Engine::Get().onCloseRequest = [] {
         ZRKUIManager& ui = ZRKUIManager::Inst();

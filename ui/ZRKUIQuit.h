@@ -1,7 +1,9 @@
 #pragma once
 #include "ui/ZRKUI.h"
 
-namespace platform { class Node; }
+namespace platform {
+class Node;
+}
 
 // "Quit the game?" for the back key and the window's close button.
 class ZRKUIQuit : public ZRKUI {

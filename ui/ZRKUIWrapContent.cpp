@@ -10,13 +10,14 @@
 
 namespace {
 const bool kRegistered = [] {
-    platform::Resources::RegisterComponent("ZRKUIWrapContent", [](platform::Node* n, const platform::Resources::Json& j) {
-        auto* w = n->AddComponent<ZRKUIWrapContent>();
-        w->itemSize = j.value("itemSize", w->itemSize);
-        w->cullContent = j.value("cullContent", w->cullContent);
-        w->minIndex = j.value("minIndex", 0);
-        w->maxIndex = j.value("maxIndex", 0);
-    });
+    platform::Resources::RegisterComponent("ZRKUIWrapContent",
+                                           [](platform::Node* n, const platform::Resources::Json& j) {
+                                               auto* w = n->AddComponent<ZRKUIWrapContent>();
+                                               w->itemSize = j.value("itemSize", w->itemSize);
+                                               w->cullContent = j.value("cullContent", w->cullContent);
+                                               w->minIndex = j.value("minIndex", 0);
+                                               w->maxIndex = j.value("maxIndex", 0);
+                                           });
     return true;
 }();
 }  // namespace

@@ -5,8 +5,12 @@
 #include "platform/Behaviour.h"
 #include "platform/Math.h"
 
-namespace platform { class Node; }
-namespace platform { class ScrollView; }
+namespace platform {
+class Node;
+}
+namespace platform {
+class ScrollView;
+}
 
 // A recycled list inside a scroll view: its children (rows of a vertical list, columns of a
 // horizontal one) sit `itemSize` apart along the scroll axis, and the one that leaves the view
@@ -50,7 +54,9 @@ private:
     bool FindScrollView();
     float Axis(platform::Vec3 p) const { return IsHorizontal() ? p.x : p.y; }
     int RealIndex(const platform::Node* child) const;
-    bool InRange(int realIndex) const { return minIndex == maxIndex || (minIndex <= realIndex && realIndex <= maxIndex); }
+    bool InRange(int realIndex) const {
+        return minIndex == maxIndex || (minIndex <= realIndex && realIndex <= maxIndex);
+    }
     void UpdateItem(platform::Node* child, int index);
 
     platform::ScrollView* mScroll = nullptr;

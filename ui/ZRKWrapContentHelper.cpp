@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Panel.h"
-#include "core/ZRKTools.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TemplateCopy.h"
@@ -117,8 +117,9 @@ void ZRKWrapContentHelper::BuildItems() {
         ZRKTools::Assert(item != nullptr, "ZRKWrapContentHelper: the item template does not build");
         if (vertical) {
             // Each row centred on the list's axis.
-            item->localPosition = {w / 2 - w * static_cast<float>(mCol) / 2 + w * static_cast<float>(i % mCol) + mItemOffset.x,
-                                   -h / 2 + mItemOffset.y, 0};
+            item->localPosition = {
+                w / 2 - w * static_cast<float>(mCol) / 2 + w * static_cast<float>(i % mCol) + mItemOffset.x,
+                -h / 2 + mItemOffset.y, 0};
         } else {
             item->localPosition = {w / 2 + mItemOffset.x, -h * static_cast<float>(i % mRow) + mItemOffset.y, 0};
         }

@@ -13,8 +13,12 @@ namespace platform {
 class Node;
 class Panel;
 }  // namespace platform
-namespace platform { class ScrollBar; }
-namespace platform { class ScrollView; }
+namespace platform {
+class ScrollBar;
+}
+namespace platform {
+class ScrollView;
+}
 class ZRKUIWrapContent;
 
 // An item object of a list and the data index it shows.
@@ -39,8 +43,8 @@ public:
               OnGridChangeDelegate onGridChange, OnGridChangeDelegate onGridInit = nullptr);
     void InitWithScrollBar(int row, int col, platform::Vec2 itemSize, platform::Vec2 itemOffset,
                            ZRKUIWrapContent* wrapContent, const Json& itemTemplate, OnGridChangeDelegate onItemClick,
-                           PressDelegate onItemPress, OnGridChangeDelegate onGridChange, OnGridChangeDelegate onGridInit,
-                           platform::ScrollBar* scrollBar);
+                           PressDelegate onItemPress, OnGridChangeDelegate onGridChange,
+                           OnGridChangeDelegate onGridInit, platform::ScrollBar* scrollBar);
     void InitWithLoop(int row, int col, platform::Vec2 itemSize, platform::Vec2 itemOffset,
                       ZRKUIWrapContent* wrapContent, const Json& itemTemplate, OnGridChangeDelegate onItemClick,
                       PressDelegate onItemPress, OnGridChangeDelegate onGridChange,

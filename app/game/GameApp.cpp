@@ -9,13 +9,13 @@
 #include "app/game/GameComposition.h"
 #include "app/game/SceneDump.h"
 #include "app/game/ScriptRunner.h"
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
-#include "platform/MainLoop.h"
 #include "platform/sdl/SdlBackend.h"
-#include "core/ZRKTools.h"
 
 namespace fs = std::filesystem;
 
@@ -48,7 +48,8 @@ bool GameApp::SetUp(const char* argv0) {
         return false;
     }
     engine.SetPersistentDataPath(fs::absolute(dataDir).string());
-    engine.SetSettingsPath(mOptions.settingsDir.empty() ? exeDir + "/Settings" : fs::absolute(mOptions.settingsDir).string());
+    engine.SetSettingsPath(mOptions.settingsDir.empty() ? exeDir + "/Settings"
+                                                        : fs::absolute(mOptions.settingsDir).string());
     engine.SetDataPath(exeDir + "/data");
     platform::Log::SetFile(engine.PersistentDataPath() + "/cropfit.log");
     if (mOptions.seed) engine.Seed(*mOptions.seed);

@@ -52,8 +52,8 @@ void GameComposition::Install() {
 
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
-                                  ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting,
-                                  ZRKUIQuit, ZRKUIGuide>();
+                                  ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
+                                  ZRKUIGuide>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {
@@ -63,8 +63,8 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(), &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),  &ZRKAudioManager::Inst(),
+        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),  &ZRKLevelManager::Inst(),
+                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),   &ZRKAudioManager::Inst(),
                                         &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };

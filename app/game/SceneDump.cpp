@@ -3,9 +3,9 @@
 #include <fstream>
 #include <functional>
 
+#include "core/ZRKTools.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
-#include "core/ZRKTools.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -13,7 +13,8 @@ nlohmann::json SceneDump::Build() {
     nlohmann::json screens = nlohmann::json::array();
     for (ZRKUI* ui : ZRKUIManager::Inst().OpenScreens()) {
         nlohmann::json labels = nlohmann::json::array();
-        std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* n, const std::string& path) {
+        std::function<void(platform::Node*, const std::string&)> walk = [&](platform::Node* n,
+                                                                            const std::string& path) {
             if (!n->ActiveSelf()) return;
             if (auto* l = n->GetComponent<platform::Label>(); l && l->Enabled() && !path.empty())
                 labels.push_back({{"path", path}, {"text", l->text}});

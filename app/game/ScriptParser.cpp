@@ -1,10 +1,10 @@
+#include "app/game/ScriptParser.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
 #include <map>
 #include <sstream>
-
-#include "app/game/ScriptParser.h"
 
 namespace {
 
@@ -40,10 +40,16 @@ bool Valid(Arg kind, const std::string& v) {
     try {
         size_t used = 0;
         switch (kind) {
-            case Arg::Number: std::stod(v, &used); return used == v.size();
-            case Arg::Int: std::stoi(v, &used); return used == v.size();
-            case Arg::OnOff: return v == "on" || v == "off";
-            case Arg::Text: return true;
+        case Arg::Number:
+            std::stod(v, &used);
+            return used == v.size();
+        case Arg::Int:
+            std::stoi(v, &used);
+            return used == v.size();
+        case Arg::OnOff:
+            return v == "on" || v == "off";
+        case Arg::Text:
+            return true;
         }
     } catch (const std::exception&) {
     }
@@ -68,10 +74,10 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text) {
         const Signature& s = sig->second;
         size_t max = s.required.size() + s.optional.size();
         if (cmd.args.size() < s.required.size() || (!s.rest && cmd.args.size() > max))
-            throw ScriptError(fmt::format("line {}: '{}' takes {} argument(s), got {}", line, cmd.name,
-                                          s.required.size() == max ? std::to_string(max)
-                                                                   : fmt::format("{} to {}", s.required.size(), max),
-                                          cmd.args.size()));
+            throw ScriptError(fmt::format(
+                "line {}: '{}' takes {} argument(s), got {}", line, cmd.name,
+                s.required.size() == max ? std::to_string(max) : fmt::format("{} to {}", s.required.size(), max),
+                cmd.args.size()));
         for (size_t i = 0; i < cmd.args.size() && i < max; ++i) {
             Arg kind = i < s.required.size() ? s.required[i] : s.optional[i - s.required.size()];
             if (!Valid(kind, cmd.args[i]))

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // One line of a play script: the command word and its arguments, with its line number.

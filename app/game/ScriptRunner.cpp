@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/game/SceneDump.h"
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
 #include "puzzle/Autoplay.h"
-#include "core/ZRKTools.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -88,7 +88,8 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         size_t slash = path.find('/');
         std::string screen = path.substr(0, slash);
         ZRKUI* ui = ZRKUIManager::Inst().GetUI(screen);
-        platform::Node* node = ui ? (slash == std::string::npos ? ui->GetNode() : ui->GetNode()->Find(path.substr(slash + 1))) : nullptr;
+        platform::Node* node =
+            ui ? (slash == std::string::npos ? ui->GetNode() : ui->GetNode()->Find(path.substr(slash + 1))) : nullptr;
         if (!node) {
             Fail(c, "tap: no node " + path);
             co_return;

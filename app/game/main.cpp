@@ -12,7 +12,8 @@ int main(int argc, char** argv) try {
     app.add_option("--data-dir", o.dataDir, "The player's data folder (default: the per-user data folder)");
     app.add_option("--settings", o.settingsDir, "The read-only setting folder (default: Settings/ beside the program)");
     app.add_option("--frames", o.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--script", o.script, "Play a script of commands (wait, click, drag, tap, open, screenshot, dump, ...)")
+    app.add_option("--script", o.script,
+                   "Play a script of commands (wait, click, drag, tap, open, screenshot, dump, ...)")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame");
     app.add_option("--seed", o.seed, "Seed the game's random numbers, so a headless script replays exactly");

@@ -24,7 +24,8 @@ void MakeBoard(const BoardArgs& a) {
     if (!BoardMaker::ParseNames(a.cells, 1, cells, error) || !BoardMaker::ParseNames(a.fixed, 2, cells, error))
         throw ToolError(error);
     LevelToolSetup::PrepareEngine();
-    if (!BoardMaker::Make(a.folder, a.rows, a.cols, cells, !a.noScreenshot, error)) throw ToolError(a.folder + ": " + error);
+    if (!BoardMaker::Make(a.folder, a.rows, a.cols, cells, !a.noScreenshot, error))
+        throw ToolError(a.folder + ": " + error);
 }
 
 ToolCommandRegistrar registrar([](CLI::App& app) {
@@ -33,8 +34,8 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("FOLDER", a->folder, "board folder to write")->required();
     cmd->add_option("--rows", a->rows, "rows of the frame")->required()->check(CLI::Range(1, 64));
     cmd->add_option("--cols", a->cols, "columns of the frame")->required()->check(CLI::Range(1, 64));
-    auto* mask = cmd->add_option("--mask", a->mask,
-                                 "text art, top row first: 'o' normal, 'x' fixed, '.' none")->check(CLI::ExistingFile);
+    auto* mask = cmd->add_option("--mask", a->mask, "text art, top row first: 'o' normal, 'x' fixed, '.' none")
+                     ->check(CLI::ExistingFile);
     auto* cells = cmd->add_option("--cells", a->cells, "normal cells as row_col names, comma-separated");
     cmd->add_option("--fixed", a->fixed, "fixed cells as row_col names, comma-separated");
     cmd->add_flag("--no-screenshot", a->noScreenshot, "skip map.png");

@@ -20,7 +20,9 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     o.jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     auto* cmd = app.add_subcommand(
         "generate", "Cut boards into rounds, lay them out and export them into each board folder's Round folder");
-    cmd->add_option("FOLDERS", a->folders, "board folders (each with map.json)")->required()->check(CLI::ExistingDirectory);
+    cmd->add_option("FOLDERS", a->folders, "board folders (each with map.json)")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     cmd->add_option("--rounds", o.rounds, "rounds exported per board")->required()->check(CLI::Range(1, 1000));
     cmd->add_option("--spare", a->spare, "extra rounds cut per board, for rounds that do not fit the tray")
         ->check(CLI::Range(0, 1000));
@@ -38,7 +40,8 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("--fill2", o.fill2, "fill-twice cells per round")->check(CLI::Range(0, 10));
     cmd->add_option("--holes", o.holes, "black holes per round")->check(CLI::Range(0, 10));
     cmd->add_option("--interference", o.interference, "interference pieces per round")->check(CLI::Range(0, 5));
-    cmd->add_flag("--no-screenshots", [a](int64_t) { a->options.screenshots = false; }, "skip the round<k>.png files");
+    cmd->add_flag(
+        "--no-screenshots", [a](int64_t) { a->options.screenshots = false; }, "skip the round<k>.png files");
     cmd->callback([a] {
         LevelGenParam& p = a->options.param;
         LevelToolSetup::ParseWeights(a->pieceWeights, a->typeWeights, p);

@@ -1,9 +1,10 @@
 #include "app/tools/LevelToolSetup.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <iostream>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/tools/ToolCommands.h"
 #include "platform/Engine.h"
@@ -21,7 +22,8 @@ std::vector<int> ParseList(const std::string& text, size_t count, const std::str
         } catch (const std::exception&) {
             used = 0;
         }
-        if (used != part.size() || v < 0) throw CLI::ValidationError(option, "\"" + part + "\" is not a weight (0 or more)");
+        if (used != part.size() || v < 0)
+            throw CLI::ValidationError(option, "\"" + part + "\" is not a weight (0 or more)");
         values.push_back(v);
     }
     if (values.size() != count)
@@ -42,8 +44,10 @@ void LevelToolSetup::PrepareEngine() {
 
 void LevelToolSetup::Progress(const std::string& line) {
     // Progress goes to the terminal only; scripts reading the output are not disturbed.
-    if (isatty(STDERR_FILENO)) std::cerr << "\r\033[K" << line << std::flush;
-    else std::cerr << line << "\n";
+    if (isatty(STDERR_FILENO))
+        std::cerr << "\r\033[K" << line << std::flush;
+    else
+        std::cerr << line << "\n";
 }
 
 void LevelToolSetup::ParseWeights(const std::string& pieces, const std::string& types, LevelGenParam& p) {

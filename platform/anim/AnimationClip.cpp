@@ -19,8 +19,12 @@ float Channel(const std::vector<AnimationKey>& keys, float time, float fallback,
     const AnimationKey* after = nullptr;
     for (const auto& k : keys) {
         if (!get(k)) continue;
-        if (k.t <= time) before = &k;
-        else { after = &k; break; }
+        if (k.t <= time)
+            before = &k;
+        else {
+            after = &k;
+            break;
+        }
     }
     if (!before && !after) return fallback;
     if (!before) return *get(*after);

@@ -19,7 +19,8 @@ std::shared_ptr<TrackEntry> Animator::MakeEntry(const std::string& name, bool lo
     e->delay = delay;
     e->clip = skeleton.empty() ? nullptr : AnimationLibrary::Find(skeleton + "/" + name);
     if (!e->clip) e->clip = AnimationLibrary::Find(name);
-    if (!e->clip) Log::Write(LogLevel::Error, "animation clip not found: " + (skeleton.empty() ? name : skeleton + "/" + name));
+    if (!e->clip)
+        Log::Write(LogLevel::Error, "animation clip not found: " + (skeleton.empty() ? name : skeleton + "/" + name));
     e->duration = e->clip ? e->clip->duration : 0;
     return e;
 }

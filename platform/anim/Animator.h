@@ -20,7 +20,7 @@ public:
     float delay = 0;
     float time = 0;
     float duration = 0;
-    bool complete = false;   // a non-looping clip reached its end (or was replaced)
+    bool complete = false;  // a non-looping clip reached its end (or was replaced)
     const AnimationClip* clip = nullptr;
     WaitAwaiter Completed() const;
 };

@@ -18,10 +18,12 @@ void Cut(const SDL_Rect& r, const SDL_Rect& o, std::vector<SDL_Rect>& out) {
     }
     if (overlap.w == r.w) {  // spans it across: bands above and below
         if (overlap.y > r.y) out.push_back({r.x, r.y, r.w, overlap.y - r.y});
-        if (overlap.y + overlap.h < r.y + r.h) out.push_back({r.x, overlap.y + overlap.h, r.w, r.y + r.h - overlap.y - overlap.h});
+        if (overlap.y + overlap.h < r.y + r.h)
+            out.push_back({r.x, overlap.y + overlap.h, r.w, r.y + r.h - overlap.y - overlap.h});
     } else if (overlap.h == r.h) {  // spans it top to bottom: bands left and right
         if (overlap.x > r.x) out.push_back({r.x, r.y, overlap.x - r.x, r.h});
-        if (overlap.x + overlap.w < r.x + r.w) out.push_back({overlap.x + overlap.w, r.y, r.x + r.w - overlap.x - overlap.w, r.h});
+        if (overlap.x + overlap.w < r.x + r.w)
+            out.push_back({overlap.x + overlap.w, r.y, r.x + r.w - overlap.x - overlap.w, r.h});
     } else {
         out.push_back(r);
     }
@@ -65,8 +67,12 @@ SDL_Rect QuadList::Cover(const SDL_Vertex (&v)[4], const SDL_FRect& opaque) {
     float vLo = std::max(opaque.y, std::min(v[0].tex_coord.y, v[3].tex_coord.y));
     float vHi = std::min(opaque.y + opaque.h, std::max(v[0].tex_coord.y, v[3].tex_coord.y));
     if (uLo >= uHi || vLo >= vHi) return none;
-    auto x = [&](float u) { return v[0].position.x + (u - v[0].tex_coord.x) / du * (v[1].position.x - v[0].position.x); };
-    auto y = [&](float t) { return v[3].position.y + (t - v[3].tex_coord.y) / dv * (v[0].position.y - v[3].position.y); };
+    auto x = [&](float u) {
+        return v[0].position.x + (u - v[0].tex_coord.x) / du * (v[1].position.x - v[0].position.x);
+    };
+    auto y = [&](float t) {
+        return v[3].position.y + (t - v[3].tex_coord.y) / dv * (v[0].position.y - v[3].position.y);
+    };
     float xa = std::min(x(uLo), x(uHi)), xb = std::max(x(uLo), x(uHi));
     float ya = std::min(y(vLo), y(vHi)), yb = std::max(y(vLo), y(vHi));
     // Pixels whose centres are inside, less one for rounding.

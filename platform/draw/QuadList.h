@@ -45,8 +45,8 @@ private:
     void CutAll(const SDL_Rect& cover);  // mLeft less `cover`
 
     std::vector<Quad> mQuads;
-    std::vector<size_t> mCovers;  // quads with a cover, in order
-    std::vector<Piece> mPieces;   // what to draw, in order
+    std::vector<size_t> mCovers;        // quads with a cover, in order
+    std::vector<Piece> mPieces;         // what to draw, in order
     std::vector<SDL_Rect> mLeft, mCut;  // scratch kept to save allocations
 };
 

@@ -12,8 +12,8 @@
 namespace platform {
 
 SoftwareCanvas::SoftwareCanvas() {
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT),
-                                              32, SDL_PIXELFORMAT_ARGB8888);
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT), 32,
+                                              SDL_PIXELFORMAT_ARGB8888);
     if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
     if (mRenderer)
         mDraw = std::make_unique<SdlRenderer>(mRenderer);
@@ -44,7 +44,8 @@ bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std
     // The screen is opaque: drop the alpha channel that blending leaves slightly under 1.
     SDL_Surface* opaque = SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGB24, 0);
     bool saved = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
-    if (!saved) Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
+    if (!saved)
+        Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
     if (opaque) SDL_FreeSurface(opaque);
     return saved;
 }

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
 #include "platform/AssetPath.h"
+#include "platform/Log.h"
 #include "platform/draw/OpaqueArea.h"
 
 namespace platform {

@@ -13,16 +13,18 @@ constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 
 int WrapAlign(Label::Align align) {
     switch (align) {
-        case Label::Align::Left: return TTF_WRAPPED_ALIGN_LEFT;
-        case Label::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
-        default: return TTF_WRAPPED_ALIGN_CENTER;
+    case Label::Align::Left:
+        return TTF_WRAPPED_ALIGN_LEFT;
+    case Label::Align::Right:
+        return TTF_WRAPPED_ALIGN_RIGHT;
+    default:
+        return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer)
-    : mRenderer(renderer), mTtfReady(TTF_Init() == 0), mTextures(512) {
+TextCache::TextCache(SDL_Renderer* renderer) : mRenderer(renderer), mTtfReady(TTF_Init() == 0), mTextures(512) {
     if (!mTtfReady) Log::Write(LogLevel::Warning, fmt::format("Text disabled: {}", TTF_GetError()));
 }
 
@@ -66,8 +68,8 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
                             int outlinePixels) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}", pixelSize, bold, static_cast<int>(align), wrapPixels,
-                                  outlinePixels, text);
+    std::string key =
+        fmt::format("{}|{}|{}|{}|{}|{}", pixelSize, bold, static_cast<int>(align), wrapPixels, outlinePixels, text);
     if (SDL_Texture* hit = mTextures.Find(key)) return hit;
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;

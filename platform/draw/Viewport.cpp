@@ -12,9 +12,7 @@ void Viewport::Fit(float pixelWidth, float pixelHeight) {
     mHalf = {DESIGN_WIDTH * 0.5f * mScale, DESIGN_HEIGHT * 0.5f * mScale};
 }
 
-Vec2 Viewport::ToPixels(Vec2 design) const {
-    return {mCentre.x + design.x * mScale, mCentre.y - design.y * mScale};
-}
+Vec2 Viewport::ToPixels(Vec2 design) const { return {mCentre.x + design.x * mScale, mCentre.y - design.y * mScale}; }
 
 Vec2 Viewport::ToDesign(Vec2 pixels) const {
     return {(pixels.x - mCentre.x) / mScale, (mCentre.y - pixels.y) / mScale};

@@ -6,10 +6,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "platform/AssetPath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
-#include "platform/AssetPath.h"
 
 namespace platform {
 namespace {

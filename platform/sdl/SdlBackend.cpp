@@ -84,46 +84,52 @@ bool SdlBackend::PollEvents(Engine& engine) {
 
 bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
+    case SDL_QUIT:
+        return engine.HandleCloseRequest();
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
             return engine.HandleCloseRequest();
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: return engine.HandleCloseRequest();
-                case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocus(true); break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocus(false); break;
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    mMinimised = true;
-                    engine.SetPaused(true);
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_MAXIMIZED:
-                    if (mMinimised) engine.SetPaused(false);
-                    mMinimised = false;
-                    break;
-                default: break;
-            }
-            return true;
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat) return true;
-            SDL_Keycode key = e.key.keysym.sym;
-            KeyEvent k;
-            k.down = e.type == SDL_KEYDOWN;
-            if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
-                k.key = KeyEvent::Key::Back;
-            else if (key == SDLK_F12)
-                k.key = KeyEvent::Key::Screenshot;
-            else
-                return true;
-            engine.Input().QueueKey(k);
-            return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            engine.SetFocus(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            engine.SetFocus(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            mMinimised = true;
+            engine.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            if (mMinimised) engine.SetPaused(false);
+            mMinimised = false;
+            break;
+        default:
+            break;
         }
-        default: {
-            Vec2 windowSize;
-            Viewport fit = WindowFit(windowSize);
-            if (auto pointer = mInput.Translate(e, fit, windowSize)) engine.Input().Queue(*pointer);
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (e.key.repeat) return true;
+        SDL_Keycode key = e.key.keysym.sym;
+        KeyEvent k;
+        k.down = e.type == SDL_KEYDOWN;
+        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
+            k.key = KeyEvent::Key::Back;
+        else if (key == SDLK_F12)
+            k.key = KeyEvent::Key::Screenshot;
+        else
             return true;
-        }
+        engine.Input().QueueKey(k);
+        return true;
+    }
+    default: {
+        Vec2 windowSize;
+        Viewport fit = WindowFit(windowSize);
+        if (auto pointer = mInput.Translate(e, fit, windowSize)) engine.Input().Queue(*pointer);
+        return true;
+    }
     }
 }
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/Backend.h"
+#include "platform/draw/SdlRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlInput.h"
-#include "platform/draw/SdlRenderer.h"
 
 namespace platform {
 

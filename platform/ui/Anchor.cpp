@@ -6,7 +6,8 @@
 namespace platform {
 
 Anchor::Side Anchor::Parse(const std::string& name) {
-    static const char* names[] = {"BottomLeft", "Left", "TopLeft", "Top", "TopRight", "Right", "BottomRight", "Bottom", "Center"};
+    static const char* names[] = {"BottomLeft", "Left",        "TopLeft", "Top",   "TopRight",
+                                  "Right",      "BottomRight", "Bottom",  "Center"};
     for (int i = 0; i < 9; ++i)
         if (name == names[i]) return static_cast<Side>(i);
     return Side::Center;
@@ -17,15 +18,36 @@ void Anchor::Place() {
     float hw = s.x / 2, hh = s.y / 2;
     float x = 0, y = 0;
     switch (side) {
-        case Side::BottomLeft: x = -hw; y = -hh; break;
-        case Side::Left: x = -hw; break;
-        case Side::TopLeft: x = -hw; y = hh; break;
-        case Side::Top: y = hh; break;
-        case Side::TopRight: x = hw; y = hh; break;
-        case Side::Right: x = hw; break;
-        case Side::BottomRight: x = hw; y = -hh; break;
-        case Side::Bottom: y = -hh; break;
-        case Side::Center: break;
+    case Side::BottomLeft:
+        x = -hw;
+        y = -hh;
+        break;
+    case Side::Left:
+        x = -hw;
+        break;
+    case Side::TopLeft:
+        x = -hw;
+        y = hh;
+        break;
+    case Side::Top:
+        y = hh;
+        break;
+    case Side::TopRight:
+        x = hw;
+        y = hh;
+        break;
+    case Side::Right:
+        x = hw;
+        break;
+    case Side::BottomRight:
+        x = hw;
+        y = -hh;
+        break;
+    case Side::Bottom:
+        y = -hh;
+        break;
+    case Side::Center:
+        break;
     }
     GetNode()->localPosition = {x, y, 0};
 }

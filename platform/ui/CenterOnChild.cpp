@@ -80,8 +80,9 @@ void CenterOnChild::Recenter() {
         // A long drag or a quick flick turns the page even when the nearest is still this one.
         bool horizontal = mView->movement == ScrollView::Movement::Horizontal;
         float dragged = (horizontal ? mView->Offset().x : mView->Offset().y) - mDragStart;
-        float moved = std::abs(dragged) > nextPageThreshold ? dragged
-                      : std::abs(mView->Velocity()) > nextPageSpeed ? mView->Velocity() : 0.f;
+        float moved = std::abs(dragged) > nextPageThreshold         ? dragged
+                      : std::abs(mView->Velocity()) > nextPageSpeed ? mView->Velocity()
+                                                                    : 0.f;
         if (moved != 0) {
             // Content moved left (negative) or up (positive) brings the next child.
             int step = horizontal ? (moved < 0 ? 1 : -1) : (moved > 0 ? 1 : -1);
@@ -96,8 +97,10 @@ void CenterOnChild::CenterOn(Node* target, bool instant) {
     centeredObject = target;
     Vec2 offset = mView->Offset();
     float move = -AxisPos(target);
-    if (mView->movement == ScrollView::Movement::Horizontal) offset.x += move;
-    else offset.y += move;
+    if (mView->movement == ScrollView::Movement::Horizontal)
+        offset.x += move;
+    else
+        offset.y += move;
     // Moving first lets the report redirect the view to another child.
     if (instant) {
         mView->StopMoving();

@@ -17,7 +17,7 @@ public:
     float nextPageSpeed = 600.f;     // or a release this fast (units per second)
 
     std::function<void(Node*)> onCenter;  // a child was chosen
-    std::function<void()> onFinished;               // the view arrived on it
+    std::function<void()> onFinished;     // the view arrived on it
 
     void Awake() override;
     // Centres on the child nearest the view's centre (with the last flick taken into account).

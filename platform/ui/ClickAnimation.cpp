@@ -15,13 +15,19 @@ void ClickAnimation::Awake() {
 }
 
 void ClickAnimation::OnPress(bool down) {
-    if (!mHasBase) { mBaseScale = GetNode()->localScale; mHasBase = true; }
+    if (!mHasBase) {
+        mBaseScale = GetNode()->localScale;
+        mHasBase = true;
+    }
     mDown = down;
     if (mPop < 0) GetNode()->localScale = down ? mBaseScale * pressedScale : mBaseScale;
 }
 
 void ClickAnimation::OnClick() {
-    if (!mHasBase) { mBaseScale = GetNode()->localScale; mHasBase = true; }
+    if (!mHasBase) {
+        mBaseScale = GetNode()->localScale;
+        mHasBase = true;
+    }
     mPop = 0;
 }
 

@@ -11,9 +11,9 @@ namespace platform {
 class EventListener : public Component {
 public:
     std::vector<std::function<void()>> onClick;
-    std::vector<std::function<void(bool)>> onPress;   // true = down, false = up
-    std::vector<std::function<void(bool)>> onHover;   // true = entered
-    std::vector<std::function<void(Vec2)>> onDragStart;  // world position
+    std::vector<std::function<void(bool)>> onPress;       // true = down, false = up
+    std::vector<std::function<void(bool)>> onHover;       // true = entered
+    std::vector<std::function<void(Vec2)>> onDragStart;   // world position
     std::vector<std::function<void(Vec2, Vec2)>> onDrag;  // world position, world delta
     std::vector<std::function<void(Vec2)>> onDragEnd;     // world position
     std::vector<std::function<void(float)>> onScroll;     // wheel steps

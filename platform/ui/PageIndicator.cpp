@@ -5,8 +5,8 @@
 
 namespace platform {
 
-void PageIndicator::Init(Node* root, Resources::Json pointTemplate, Node* selectPoint,
-                            Node* leftArrow, Node* rightArrow) {
+void PageIndicator::Init(Node* root, Resources::Json pointTemplate, Node* selectPoint, Node* leftArrow,
+                         Node* rightArrow) {
     mRoot = root;
     mPointTemplate = std::move(pointTemplate);
     mSelectPoint = selectPoint;

@@ -10,8 +10,7 @@ public:
     float spacing = 44.f;
 
     // root: holds the points; point: the template of one point (its JSON); selectPoint: the mark.
-    void Init(Node* root, Resources::Json pointTemplate, Node* selectPoint,
-              Node* leftArrow, Node* rightArrow);
+    void Init(Node* root, Resources::Json pointTemplate, Node* selectPoint, Node* leftArrow, Node* rightArrow);
     void Build(int pageCount);
     void Select(int page);
 

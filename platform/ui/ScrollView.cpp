@@ -14,7 +14,6 @@ namespace platform {
 
 namespace {
 
-
 // A flick slower than this (units per second) ends; a spring closer than this snaps.
 constexpr float kRestSpeed = 8.f;
 constexpr float kRestDistance = 0.5f;
@@ -25,7 +24,7 @@ const bool kRegistered = [] {
     Resources::RegisterComponent("ScrollView", [](Node* n, const Resources::Json& j) {
         auto* sv = n->AddComponent<ScrollView>();
         sv->movement = j.value("movement", std::string("Vertical")) == "Horizontal" ? ScrollView::Movement::Horizontal
-                                                                                   : ScrollView::Movement::Vertical;
+                                                                                    : ScrollView::Movement::Vertical;
         sv->restrictWithinPanel = j.value("restrict", true);
     });
     return true;

@@ -22,9 +22,9 @@ public:
     };
 
     Movement movement = Movement::Vertical;
-    float momentumDamping = 5.f;    // 1/s: how fast a flick slows down
-    float springStrength = 13.f;    // 1/s: how fast the content returns inside its bounds
-    float wheelStep = 110.f;        // design units per wheel step
+    float momentumDamping = 5.f;  // 1/s: how fast a flick slows down
+    float springStrength = 13.f;  // 1/s: how fast the content returns inside its bounds
+    float wheelStep = 110.f;      // design units per wheel step
     bool restrictWithinPanel = true;
 
     std::vector<std::function<void()>> onDragStarted;
@@ -76,17 +76,17 @@ private:
 
     Panel* mPanel = nullptr;
     Vec2 mOffset{};
-    float mVelocity = 0;        // design units per second along the axis
-    float mFrameDrag = 0;       // dragged this frame
-    float mSinceDrag = 0;       // seconds since the last drag movement
+    float mVelocity = 0;   // design units per second along the axis
+    float mFrameDrag = 0;  // dragged this frame
+    float mSinceDrag = 0;  // seconds since the last drag movement
     bool mPressed = false;
     bool mDragging = false;
-    bool mMoving = false;       // something moved since the last rest
+    bool mMoving = false;  // something moved since the last rest
     bool mSpring = false;
     Vec2 mSpringTarget{};
     float mSpringStrength = 0;
     std::function<void()> mSpringDone;
-    Bounds mBounds;             // cached at mBoundsOffset
+    Bounds mBounds;  // cached at mBoundsOffset
     Vec2 mBoundsOffset{};
     bool mBoundsValid = false;
 };

@@ -98,7 +98,10 @@ TEST_F(CropfitToolsTest, BadInputFailsClearlyAndWritesNothing) {
     Write("cut.bytes", Encipher(DOC).substr(0, 13));
     Write("plain.bytes", std::string(16, 'x'));
     Write("notjson.bytes", Encipher("hello"));
-    struct Case { std::vector<std::string> args; std::string message; };
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
     const Case cases[] = {
         {{"encode", Path("text.json"), Path("out")}, "text.json is not JSON"},
         {{"encode", Path("array.json"), Path("out")}, "array.json is not a JSON object of tables"},
@@ -124,9 +127,14 @@ TEST_F(CropfitToolsTest, BadInputFailsClearlyAndWritesNothing) {
 }
 
 TEST_F(CropfitToolsTest, UsageErrorsExitWithTwoAndHelpWithZero) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {}, {"frobnicate"}, {"encode", "only-one"}, {"save"}, {"save", "get", "--data-dir", "."},
-             {"save", "list"}, {"decode", "a", "b", "c"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{},
+                                               {"frobnicate"},
+                                               {"encode", "only-one"},
+                                               {"save"},
+                                               {"save", "get", "--data-dir", "."},
+                                               {"save", "list"},
+                                               {"decode", "a", "b", "c"}}) {
         EXPECT_EQ(Tools(args).code, 2) << ::testing::PrintToString(args);
     }
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "tests/support/engine/EngineFixture.h"
@@ -32,8 +32,8 @@ protected:
 
     RunResult Game(const std::string& args) {
         std::string out = (mDir / "out.txt").string();
-        std::string cmd = BinDir() + "/cropfit --headless --data-dir " + (mDir / "data").string() + " " + args + " >" +
-                          out + " 2>&1";
+        std::string cmd =
+            BinDir() + "/cropfit --headless --data-dir " + (mDir / "data").string() + " " + args + " >" + out + " 2>&1";
         int status = std::system(cmd.c_str());
         std::ifstream in(out);
         std::stringstream ss;
@@ -60,7 +60,8 @@ TEST_F(GameCliTest, HeadlessFramesCreateTheStoreAndExitCleanly) {
 TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     std::string shot = (mDir / "main.png").string();
     std::string dump = (mDir / "dump.json").string();
-    RunResult r = Game("--script " + Script("wait-open MainView 5\nwait 1\nscreenshot " + shot + "\ndump " + dump + "\nquit\n"));
+    RunResult r =
+        Game("--script " + Script("wait-open MainView 5\nwait 1\nscreenshot " + shot + "\ndump " + dump + "\nquit\n"));
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream png(shot, std::ios::binary);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/game/GameComposition.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
-#include "shell/ZRKGame.h"
-#include "app/game/GameComposition.h"
 #include "platform/Resources.h"
+#include "shell/ZRKGame.h"
 #include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
@@ -20,7 +20,7 @@ protected:
         return RunUntil([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); }, 5.f);
     }
 };
-}
+}  // namespace
 
 TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     ASSERT_TRUE(StartGame());
@@ -36,4 +36,3 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     EXPECT_EQ(ZRKGame::mModules.size(), 8u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
 }
-

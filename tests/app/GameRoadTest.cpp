@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 
@@ -24,8 +24,9 @@ protected:
         sDir = fs::temp_directory_path() / ("cropfit-road-" + std::to_string(::getpid()));
         fs::remove_all(sDir);
         fs::create_directories(sDir);
-        std::string cmd = "cd '" + sDir.string() + "' && '" + BinDir() + "/cropfit' --headless --data-dir data --script '" +
-                          SourceDir() + "/scripts/demo/road.txt' >out.txt 2>&1";
+        std::string cmd = "cd '" + sDir.string() + "' && '" + BinDir() +
+                          "/cropfit' --headless --data-dir data --script '" + SourceDir() +
+                          "/scripts/demo/road.txt' >out.txt 2>&1";
         int status = std::system(cmd.c_str());
         sCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(sDir / "out.txt");
@@ -82,7 +83,7 @@ TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
     EXPECT_EQ(Label(chapters, "TopPanel/Flower/Label"), "0");
     EXPECT_EQ(Label(chapters, kChapterItem + "2/ChapterName"), "Sunny Meadow");
     EXPECT_EQ(Label(chapters, kChapterItem + "2/UnlockCondition/Label"), std::nullopt);  // open
-    EXPECT_EQ(Label(chapters, kChapterItem + "3/UnlockCondition/Label"), "24");         // locked
+    EXPECT_EQ(Label(chapters, kChapterItem + "3/UnlockCondition/Label"), "24");          // locked
 
     // A locked chapter offers the unlock board, which refuses a short wallet.
     Json board = Top("04-maxin.json");

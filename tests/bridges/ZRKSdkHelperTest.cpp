@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "bridges/DesktopServer.h"
 #include "bridges/DesktopStore.h"
 #include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
@@ -98,7 +98,10 @@ TEST_F(ZRKSdkHelperTest, CallsReachThePlugInClassesWithTheirArguments) {
 
 TEST_F(ZRKSdkHelperTest, TheVersionIsAFloatOnlyWhenItReadsAsOne) {
     RecordingPlugin& plugin = UseRecorder();
-    struct { const char* text; float version; } cases[] = {{"1.2", 1.2f}, {"3", 3.f}, {"1.2.3", 0.f}, {"", 0.f}, {"v2", 0.f}};
+    struct {
+        const char* text;
+        float version;
+    } cases[] = {{"1.2", 1.2f}, {"3", 3.f}, {"1.2.3", 0.f}, {"", 0.f}, {"v2", 0.f}};
     for (const auto& c : cases) {
         plugin.version = c.text;
         EXPECT_EQ(Sdk().GetVersion(), c.version) << c.text;
@@ -121,7 +124,11 @@ TEST_F(ZRKSdkHelperTest, MalformedPurchaseResultsAreLoggedAndGoNoFurther) {
 TEST_F(ZRKSdkHelperTest, SyncAnswersCreditOnlyASuccessfulWellFormedAnswer) {
     Sdk();
     ZRKPlayerData::Inst().mDiamond = 40;
-    struct { const char* answer; int credit; bool parseError; } cases[] = {
+    struct {
+        const char* answer;
+        int credit;
+        bool parseError;
+    } cases[] = {
         {"", 0, false},
         {R"({"code":1,"ret":{"diamond":30,"level":2,"noads":0}})", 0, false},
         {R"({"code":"0","ret":{"diamond":30,"level":2,"noads":0}})", 0, false},
@@ -219,7 +226,8 @@ TEST_F(ZRKSdkHelperTest, TheDesktopServerHandsOutItsDiamondsOnce) {
 TEST_F(ZRKSdkHelperTest, TheDesktopOpensMailAndPagesAndKnowsTheHomeKey) {
     Sdk().ContactUs();
     ASSERT_EQ(OpenedUrls().size(), 1u);
-    EXPECT_TRUE(OpenedUrls()[0].starts_with("mailto:support@cropfit.example?subject=Feedback%201.0")) << OpenedUrls()[0];
+    EXPECT_TRUE(OpenedUrls()[0].starts_with("mailto:support@cropfit.example?subject=Feedback%201.0"))
+        << OpenedUrls()[0];
     Sdk().mAndroidComm.CallStatic("mailTo", {std::string("a@b.c?cc=x@y.z"), false});
     EXPECT_TRUE(mLog.Contains("mailTo refused the address"));
     Sdk().RateUs();  // no store page configured: nothing opens

@@ -8,7 +8,7 @@
 
 namespace {
 class ZRKComponentTest : public EngineFixture {};
-}
+}  // namespace
 
 TEST_F(ZRKComponentTest, ChildLookupAndTraversal) {
     platform::Node* root = platform::Engine::Get().Scene()->AddChild("Root");
@@ -21,10 +21,12 @@ TEST_F(ZRKComponentTest, ChildLookupAndTraversal) {
     EXPECT_TRUE(mLog.Contains("ZRKGetChild cant find child: A/B"));
 
     std::vector<std::string> seen;
-    bool result = ZRKComponent::Traverse(root, [&](platform::Node* n, const platform::Args&) {
-        seen.push_back(n->Name());
-        return n->Name() != "B";
-    }, {});
+    bool result = ZRKComponent::Traverse(root,
+                                         [&](platform::Node* n, const platform::Args&) {
+                                             seen.push_back(n->Name());
+                                             return n->Name() != "B";
+                                         },
+                                         {});
     EXPECT_FALSE(result);
     EXPECT_EQ(seen, (std::vector<std::string>{"Root", "A", "B"}));
 }

@@ -1,7 +1,6 @@
-#include "core/ZRKEvent.h"
-
 #include <stdexcept>
 
+#include "core/ZRKEvent.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
@@ -33,8 +32,8 @@ TEST_F(ZRKEventTest, HandlersRunInOrderAndRemoveByTargetAndMethod) {
     EXPECT_EQ(a.calls, (std::vector<std::string>{"move 7", "other 7", "move 7"}));
     EXPECT_EQ(b.calls, (std::vector<std::string>{"move 7"}));
 
-    move.Remove(&a, &Listener::OnPieceMove);   // once: one copy stays
-    move.Remove(&b, &Listener::OnOtherMove);   // never added: harmless
+    move.Remove(&a, &Listener::OnPieceMove);  // once: one copy stays
+    move.Remove(&b, &Listener::OnOtherMove);  // never added: harmless
     a.calls.clear();
     b.calls.clear();
     move(8);

@@ -1,24 +1,22 @@
-#include "core/ZRKHelper.h"
-
 #include <filesystem>
 #include <fstream>
 
+#include "core/ZRKHelper.h"
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
-
 #include "tests/support/engine/CalendarFixture.h"
 
 class ZRKHelperTest : public CalendarFixture {};
 
 TEST_F(ZRKHelperTest, DiffDateCountsCalendarDays) {
-    struct Case { int date1, date2, days; };
-    const Case cases[] = {
-        {20230301, 20230228, 1},   {20230228, 20230301, -1}, {20230228, 20230228, 0},
-        {20240301, 20240228, 2},   {20240101, 20231231, 1},  {20231231, 20230101, 364},
-        {20230101, 20231231, -364}, {20250101, 20150101, 3653},
+    struct Case {
+        int date1, date2, days;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ZRKHelper::diffDate(c.date1, c.date2), c.days) << c.date1 << " - " << c.date2;
+    const Case cases[] = {
+        {20230301, 20230228, 1}, {20230228, 20230301, -1},  {20230228, 20230228, 0},    {20240301, 20240228, 2},
+        {20240101, 20231231, 1}, {20231231, 20230101, 364}, {20230101, 20231231, -364}, {20250101, 20150101, 3653},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ZRKHelper::diffDate(c.date1, c.date2), c.days) << c.date1 << " - " << c.date2;
 }
 
 TEST_F(ZRKHelperTest, DiffDateWithTimestampUsesLocalDates) {
@@ -60,8 +58,9 @@ TEST_F(ZRKHelperTest, DateStrToTime) {
     for (const char* bad : {"2023ab01", "20230230", "20231301", "-2023011"}) {
         mLog.Clear();
         EXPECT_EQ(ZRKHelper::convertDataStrToTime(bad), 0) << bad;
-        EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error,
-                                  std::string("convert data str to time failed, data str : ") + bad + " , exception : "))
+        EXPECT_TRUE(
+            mLog.Contains(platform::LogLevel::Error,
+                          std::string("convert data str to time failed, data str : ") + bad + " , exception : "))
             << bad;
     }
 }
@@ -115,8 +114,8 @@ TEST_F(ZRKHelperTest, CopyAndRemoveFiles) {
 
     auto missing = (mDataDir / "none.db").string();
     EXPECT_FALSE(ZRKHelper::copyFile(missing, dst));
-    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error,
-                              "copy file error, source file : " + missing + " , target file : " + dst + " ,exception : "));
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "copy file error, source file : " + missing +
+                                                             " , target file : " + dst + " ,exception : "));
     EXPECT_TRUE(std::filesystem::exists(dst));
 
     EXPECT_TRUE(ZRKHelper::removeFile(dst));
@@ -126,7 +125,8 @@ TEST_F(ZRKHelperTest, CopyAndRemoveFiles) {
     auto dir = mDataDir / "full";
     std::filesystem::create_directories(dir / "inner");
     EXPECT_FALSE(ZRKHelper::removeFile(dir.string()));
-    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "remove file error, file : " + dir.string() + " , exception : "));
+    EXPECT_TRUE(
+        mLog.Contains(platform::LogLevel::Error, "remove file error, file : " + dir.string() + " , exception : "));
     EXPECT_EQ(ZRKHelper::getSavePath(), mDataDir.string() + "/");
 }
 

@@ -1,5 +1,4 @@
 #include "core/ZRKPath.h"
-
 #include "platform/Engine.h"
 #include "tests/support/engine/EngineFixture.h"
 

@@ -1,8 +1,7 @@
-#include "core/ZRKResourceLoader.h"
-
 #include <filesystem>
 #include <fstream>
 
+#include "core/ZRKResourceLoader.h"
 #include "platform/Engine.h"
 #include "tests/support/engine/EngineFixture.h"
 

@@ -1,7 +1,6 @@
-#include "core/ZRKTimer.h"
-
 #include <stdexcept>
 
+#include "core/ZRKTimer.h"
 #include "platform/Engine.h"
 #include "tests/support/engine/EngineFixture.h"
 
@@ -17,12 +16,20 @@ protected:
 
 TEST_F(ZRKTimerTest, FiresOnceOnTheFirstTickAtOrAfterItsDueTime) {
     std::vector<std::string> fired;
-    Timer().Register(0.f, [&](const platform::Args&) { fired.push_back("zero"); return true; });
-    Timer().Register(1.f, [&](const platform::Args& a) { fired.push_back(platform::ArgAs<std::string>(a, 0)); return true; },
-                   {std::string("one")});
+    Timer().Register(0.f, [&](const platform::Args&) {
+        fired.push_back("zero");
+        return true;
+    });
+    Timer().Register(1.f,
+                     [&](const platform::Args& a) {
+                         fired.push_back(platform::ArgAs<std::string>(a, 0));
+                         return true;
+                     },
+                     {std::string("one")});
     Tick();
     EXPECT_EQ(fired, std::vector<std::string>{"zero"});
-    Tick(); Tick();
+    Tick();
+    Tick();
     EXPECT_EQ(fired.size(), 1u);
     Tick();  // t = 1.0
     EXPECT_EQ(fired, (std::vector<std::string>{"zero", "one"}));
@@ -32,12 +39,17 @@ TEST_F(ZRKTimerTest, FiresOnceOnTheFirstTickAtOrAfterItsDueTime) {
 
 TEST_F(ZRKTimerTest, RepeatingTimerDoesNotCatchUpAfterALongFrame) {
     int fired = 0;
-    Timer().Register(1.f, [&](const platform::Args&) { ++fired; return false; });
+    Timer().Register(1.f, [&](const platform::Args&) {
+        ++fired;
+        return false;
+    });
     for (int i = 0; i < 12; ++i) Tick();  // 3 s
     EXPECT_EQ(fired, 3);
     Tick(5.f);  // one long frame: fires once, re-armed from now
     EXPECT_EQ(fired, 4);
-    Tick(); Tick(); Tick();
+    Tick();
+    Tick();
+    Tick();
     EXPECT_EQ(fired, 4);
     Tick();
     EXPECT_EQ(fired, 5);
@@ -45,11 +57,17 @@ TEST_F(ZRKTimerTest, RepeatingTimerDoesNotCatchUpAfterALongFrame) {
 
 TEST_F(ZRKTimerTest, DeleteAndIds) {
     int a = 0, b = 0;
-    int first = Timer().Register(0.f, [&](const platform::Args&) { ++a; return true; });
+    int first = Timer().Register(0.f, [&](const platform::Args&) {
+        ++a;
+        return true;
+    });
     Tick();
     Timer().Delete(first);  // already fired and finished: ignored
     Timer().Delete(999);
-    int second = Timer().Register(0.5f, [&](const platform::Args&) { ++b; return false; });
+    int second = Timer().Register(0.5f, [&](const platform::Args&) {
+        ++b;
+        return false;
+    });
     EXPECT_EQ(second, first + 1);
     Timer().Delete(second);  // before it is due: never fires
     for (int i = 0; i < 4; ++i) Tick();
@@ -64,10 +82,16 @@ TEST_F(ZRKTimerTest, CallbacksThatRegisterOrDeleteTimers) {
     Timer().Register(0.f, [&](const platform::Args&) {
         fired.push_back("first");
         Timer().Delete(victim);  // already expired this tick: still fires now
-        Timer().Register(0.f, [&](const platform::Args&) { fired.push_back("child"); return true; });
+        Timer().Register(0.f, [&](const platform::Args&) {
+            fired.push_back("child");
+            return true;
+        });
         return true;
     });
-    victim = Timer().Register(0.f, [&](const platform::Args&) { fired.push_back("victim"); return false; });
+    victim = Timer().Register(0.f, [&](const platform::Args&) {
+        fired.push_back("victim");
+        return false;
+    });
     Tick();
     EXPECT_EQ(fired, (std::vector<std::string>{"first", "victim"}));
     Tick();
@@ -82,7 +106,10 @@ TEST_F(ZRKTimerTest, AThrowingCallbackEndsTheTickWithoutDoubleFiringLater) {
         if (++throws == 1) throw std::runtime_error("timer failed");
         return true;
     });
-    Timer().Register(0.f, [&](const platform::Args&) { ++other; return true; });
+    Timer().Register(0.f, [&](const platform::Args&) {
+        ++other;
+        return true;
+    });
     EXPECT_THROW(Tick(), std::runtime_error);
     EXPECT_EQ(other, 0);
     Tick();

@@ -3,7 +3,6 @@
 #include "features/ZRKGuideModel.h"
 #include "ui/ZRKUIManager.h"
 
-
 std::string GuideFixture::GuideConfig() {
     return std::string(R"({"ExtraCfg":[{"HintDiamond":5}],"GuideCfg":[)") +
            R"({"Id":1,"TriggerArgs":"1_1","Description":")" + DESC_FIRST + R"(","BtnText":""},)" +

@@ -5,10 +5,10 @@
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "platform/Node.h"
-#include "ui/ZRKUIManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "tests/features/GuideFixture.h"
+#include "ui/ZRKUIManager.h"
 
 namespace {
 

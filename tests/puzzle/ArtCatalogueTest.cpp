@@ -2,6 +2,7 @@
 // sound the game asks for is there in the expected format.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -113,9 +113,12 @@ TEST(ArtCatalogue, CatalogueListsEverySpriteAndNamesShareTheirArt) {
     std::string line;
     enum { eHeader, eSprites, eAliases, eClips } part = eHeader;
     while (std::getline(catalogue, line)) {
-        if (line.rfind("Names the screens use", 0) == 0) part = eAliases;
-        else if (line.rfind("Animation clips", 0) == 0) part = eClips;
-        else if (line.empty() && part == eHeader) part = eSprites;
+        if (line.rfind("Names the screens use", 0) == 0)
+            part = eAliases;
+        else if (line.rfind("Animation clips", 0) == 0)
+            part = eClips;
+        else if (line.empty() && part == eHeader)
+            part = eSprites;
         if (line.empty() || line.find("  ") == std::string::npos || part == eClips) continue;
         std::istringstream words(line);
         std::string name, eq, target;
@@ -163,11 +166,11 @@ TEST(ArtCatalogue, ClipsAreOrderedAndShowExistingSprites) {
 
     // What the game plays: on every crop, and on the level's and screens' animated objects.
     std::vector<std::string> played = {
-        "Obstacle/SLYS_sl1", "Obstacle/SLYS_sl2", "Obstacle/SLYS_sl3", "Obstacle/SLYS_sl4", "Obstacle/XWST_dj",
-        "Obstacle/XWST_xc",  "Cloud/animation",   "Sun/animation",     "Harvest/NCPTSH",    "Harvest/NCPTSH2",
-        "Harvest/NCPTSH3",   "Role/SLJS_TC",      "Role/SLJS_DJ",      "Role/SLJS_TZ",      "RewardRole/ZSJM_TC",
-        "RewardRole/ZSJM_DJ", "RewardRole/ZSJM_TZ", "Puppet/FMDH_chuchang", "Puppet/FMDH_dj", "QuestBtn/JLDJ",
-        "QuestBtn/HXDJ",     "UnlockAni/JSHB",    "DiamondLight/ZS"};
+        "Obstacle/SLYS_sl1",  "Obstacle/SLYS_sl2",  "Obstacle/SLYS_sl3",    "Obstacle/SLYS_sl4", "Obstacle/XWST_dj",
+        "Obstacle/XWST_xc",   "Cloud/animation",    "Sun/animation",        "Harvest/NCPTSH",    "Harvest/NCPTSH2",
+        "Harvest/NCPTSH3",    "Role/SLJS_TC",       "Role/SLJS_DJ",         "Role/SLJS_TZ",      "RewardRole/ZSJM_TC",
+        "RewardRole/ZSJM_DJ", "RewardRole/ZSJM_TZ", "Puppet/FMDH_chuchang", "Puppet/FMDH_dj",    "QuestBtn/JLDJ",
+        "QuestBtn/HXDJ",      "UnlockAni/JSHB",     "DiamondLight/ZS"};
     for (int value = 1; value <= CROP_COUNT; ++value) {
         std::string crop = CropName(static_cast<Crop>(value));
         for (int stage = 1; stage <= 3; ++stage)

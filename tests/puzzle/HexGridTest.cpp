@@ -83,7 +83,8 @@ TEST_F(ZRKHexGridTest, TheTouchOutlinePushesEveryEdgeOutWhicheverWayItRuns) {
         ASSERT_EQ(big.size(), 12u);
         for (size_t i = 0; i < big.size(); i += 2) {
             Vec2 mid = (big[i] + big[i + 1]) * 0.5f;
-            EXPECT_NEAR(mid.Length(), HexGeometry::INNER_RADIUS * 1.6f, 0.01f) << "edge " << i / 2 << (reversed ? " reversed" : "");
+            EXPECT_NEAR(mid.Length(), HexGeometry::INNER_RADIUS * 1.6f, 0.01f)
+                << "edge " << i / 2 << (reversed ? " reversed" : "");
         }
     }
 }

@@ -1,13 +1,14 @@
 #include "tests/puzzle/LevelPlayFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "features/ZRKGuideManager.h"
 #include "platform/Engine.h"
-#include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/HexGeometry.h"
+#include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
 #include "storage/ZRKPlayerData.h"
@@ -61,7 +62,8 @@ struct PieceDoc {
 
 PieceDoc MakePiece(std::vector<Vec3> positions) {
     float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-    for (Vec3 p : positions) minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    for (Vec3 p : positions)
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     Vec3 centre{(minX + maxX) / 2, (minY + maxY) / 2, 0};
     for (Vec3& p : positions) p = p - centre;
     return {positions, centre};
@@ -72,8 +74,11 @@ nlohmann::json PieceRow(const PieceDoc& piece, int type, Vec3 trayPos) {
     for (Vec3 p : piece.hexa) hexa.push_back(VecText(p));
     for (Vec2 p : Outline(piece.hexa)) outline.push_back(fmt::format("{},{}", p.x, p.y));
     const std::string scale = fmt::format("{0},{0},{0}", HexGeometry::TRAY_SCALE);
-    return {{"PiecesType", type},           {"PiecePos", VecText(trayPos)}, {"PieceScale", scale},
-            {"ColliderPath", Joined(outline, "|")}, {"HexaPos", Joined(hexa, "|")}};
+    return {{"PiecesType", type},
+            {"PiecePos", VecText(trayPos)},
+            {"PieceScale", scale},
+            {"ColliderPath", Joined(outline, "|")},
+            {"HexaPos", Joined(hexa, "|")}};
 }
 
 std::string CellName(const TestLevel::Cell& c) { return std::to_string(c.col) + "_" + std::to_string(c.row); }
@@ -84,7 +89,8 @@ std::vector<TestLevel::Cell> TestLevel::Flower(int rings) {
     // Column 3 is odd: its neighbours in columns 2 and 4 sit at rows r and r + 1.
     std::vector<Cell> cells = {{3, 3}, {3, 4}, {3, 2}, {2, 3}, {2, 4}, {4, 3}, {4, 4}};
     if (rings > 1)
-        for (Cell c : std::vector<Cell>{{3, 5}, {3, 1}, {2, 5}, {2, 2}, {4, 5}, {4, 2}, {1, 3}, {1, 4}, {1, 2}, {5, 3}, {5, 4}, {5, 2}})
+        for (Cell c : std::vector<Cell>{
+                 {3, 5}, {3, 1}, {2, 5}, {2, 2}, {4, 5}, {4, 2}, {1, 3}, {1, 4}, {1, 2}, {5, 3}, {5, 4}, {5, 2}})
             cells.push_back(c);
     return cells;
 }
@@ -100,7 +106,8 @@ void LevelPlayFixture::WriteLevels(const std::vector<TestLevel>& levels) {
         catalogue["LevelCfg"].push_back({{"LevelId", level.id}, {"Crop", "1|2|3|4|5|6|7|8|9|10"}});
     catalogue["ChapterCfg"] = {{{"ChapterId", 1}, {"Name", "Spring"}, {"UnlockCondition", 0}, {"UnlockDiamond", 0}}};
     for (int crop = 1; crop <= 10; ++crop)
-        catalogue["CropCfg"].push_back({{"CropId", crop}, {"Offset1", "0,0,0"}, {"Offset2", "0,0,0"}, {"Offset3", "0,0,0"}});
+        catalogue["CropCfg"].push_back(
+            {{"CropId", crop}, {"Offset1", "0,0,0"}, {"Offset2", "0,0,0"}, {"Offset3", "0,0,0"}});
     catalogue["LevelAniTestCfg"] = {{{"Id", 1}, {"Weight", 1}, {"StartIdx", 1}}};
     catalogue["LevelMapScaleTest"] = {{{"Id", 1}, {"Weight", 1}, {"Scale", 1.0}}};
     WriteDocument("LevelConfig", catalogue.dump());
@@ -188,7 +195,9 @@ Vec2 LevelPlayFixture::PointerFor(int pieceId, Vec3 boardPos) const {
     return mLevel->GetView().mapRoot->LocalToWorld(boardPos.XY()) - Vec2{0, raise};
 }
 
-void LevelPlayFixture::DragPieceTo(int pieceId, Vec3 boardPos) { Drag(PieceGrip(pieceId), PointerFor(pieceId, boardPos)); }
+void LevelPlayFixture::DragPieceTo(int pieceId, Vec3 boardPos) {
+    Drag(PieceGrip(pieceId), PointerFor(pieceId, boardPos));
+}
 
 void LevelPlayFixture::DragPieceHome(int pieceId) {
     auto* drag = mLevel->GetDragItem(pieceId);

@@ -18,8 +18,8 @@ struct TestLevel {
     std::string id;
     int maxCol = 7, maxRow = 7;
     std::vector<Cell> cells;
-    std::vector<std::vector<int>> pieces;        // normal pieces: indexes into cells
-    std::vector<std::vector<Cell>> interference; // extra pieces: frame cells of their shape
+    std::vector<std::vector<int>> pieces;         // normal pieces: indexes into cells
+    std::vector<std::vector<Cell>> interference;  // extra pieces: frame cells of their shape
     std::vector<std::pair<int, HexagonType>> obstacles;
 
     // The seven cells of a flower around column 3, row 3, then its ring of twelve when `rings` is 2.

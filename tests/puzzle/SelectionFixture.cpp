@@ -17,7 +17,8 @@ std::string Catalogue() {
     for (int n = 1; n <= 45; ++n) add(1, n);
     for (int n = 1; n <= 6; ++n) add(2, n);
     for (int n = 1; n <= 4; ++n) add(3, n);  // the catalogue holds 3k + 1 levels
-    return R"({"LevelCfg":[)" + levels + R"(],"ChapterCfg":[)"
+    return R"({"LevelCfg":[)" + levels +
+           R"(],"ChapterCfg":[)"
            R"({"ChapterId":1,"Name":"Spring","Description":"First sprouts","UnlockCondition":0,"UnlockDiamond":0,"Category":1},)"
            R"({"ChapterId":2,"Name":"Summer","Description":"Berries","UnlockCondition":35,"UnlockDiamond":50,"Category":1},)"
            R"({"ChapterId":3,"Name":"Gold","Description":"The best","UnlockCondition":100,"UnlockDiamond":90,"Category":2}]})";

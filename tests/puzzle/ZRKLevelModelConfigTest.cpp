@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKTools.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
 #include "tests/support/engine/EngineFixture.h"
@@ -31,10 +31,11 @@ protected:
         Document("LevelConfig", R"({"LevelCfg":[)" + levels + R"(],"ChapterCfg":[)" + chapters + "]" + extra + "}");
     }
     void StandardCatalogue() {
-        Catalogue(R"({"LevelId":"1_1","Crop":"3|1|2"},{"LevelId":"2_1","Crop":"1|2","IsRewardLevel":1,"RewardDiamond":7},
+        Catalogue(
+            R"({"LevelId":"1_1","Crop":"3|1|2"},{"LevelId":"2_1","Crop":"1|2","IsRewardLevel":1,"RewardDiamond":7},
                    {"LevelId":"2_2"},{"LevelId":"2_3","Crop":"4|5"})",
-                  R"({"ChapterId":1,"Name":"One","Category":0},{"ChapterId":2,"Name":"Two"})",
-                  R"(,"CropCfg":[{"CropId":3,"Offset1":"1,2,3","Offset2":"0,0,0","Offset3":"-1.5,2,0"}],
+            R"({"ChapterId":1,"Name":"One","Category":0},{"ChapterId":2,"Name":"Two"})",
+            R"(,"CropCfg":[{"CropId":3,"Offset1":"1,2,3","Offset2":"0,0,0","Offset3":"-1.5,2,0"}],
                     "LevelAniTestCfg":[{"Id":1,"Weight":0,"StartIdx":1},{"Id":2,"Weight":5,"StartIdx":2}],
                     "LevelMapScaleTest":[{"Id":1,"Weight":1,"Scale":1.0},{"Id":2,"Weight":1,"Scale":1.3}])");
     }
@@ -51,7 +52,10 @@ protected:
 };
 
 TEST_F(ZRKLevelModelConfigTest, LevelIdsSplitIntoChapterNumberAndRound) {
-    struct Case { const char* id; int chapter, num, round; };
+    struct Case {
+        const char* id;
+        int chapter, num, round;
+    };
     for (const Case& c : {Case{"2_7", 2, 7, 1}, Case{"2_9", 2, 9, 3}, Case{"2_10", 2, 10, 1}, Case{"1_1", 1, 1, 1}}) {
         EXPECT_EQ(ZRKLevelManager::GetLevelChapter(c.id), c.chapter) << c.id;
         EXPECT_EQ(ZRKLevelManager::GetLevelNum(c.id), c.num) << c.id;
@@ -89,13 +93,16 @@ TEST_F(ZRKLevelModelConfigTest, CatalogueRecordsDefaultsAndSuccessors) {
 TEST_F(ZRKLevelModelConfigTest, BrokenCataloguesFailLoudlyAndAMissingOneQuietly) {
     Model().LoadLevelConfig();
     EXPECT_TRUE(Model().GetAllLevelId().empty());
-    struct Case { std::string levels, chapters, extra, message; };
+    struct Case {
+        std::string levels, chapters, extra, message;
+    };
     const Case cases[] = {
         {R"({"LevelId":"1_1"},{"LevelId":"1_2"})", R"({"ChapterId":1})", "", "Assert:"},
         {R"({"LevelId":"1_1"})", R"({"ChapterId":1},{"ChapterId":2})", "", "LevelCfg和ChapterCfg配置不一致"},
         {R"({"LevelId":"1_1"})", R"({"ChapterId":1})", R"(,"CropCfg":[{"CropId":0}])", "Assert:"},
         {R"({"LevelId":"1_1","Crop":"1|x"})", R"({"ChapterId":1})", "", "malformed number"},
-        {R"({"LevelId":"1_1"},{"LevelId":"1_1"},{"LevelId":"1_2"},{"LevelId":"1_3"})", R"({"ChapterId":1})", "", "twice"},
+        {R"({"LevelId":"1_1"},{"LevelId":"1_1"},{"LevelId":"1_2"},{"LevelId":"1_3"})", R"({"ChapterId":1})", "",
+         "twice"},
     };
     for (const Case& c : cases) {
         TearDown();  // a new install for each broken catalogue
@@ -107,14 +114,15 @@ TEST_F(ZRKLevelModelConfigTest, BrokenCataloguesFailLoudlyAndAMissingOneQuietly)
 
 TEST_F(ZRKLevelModelConfigTest, RoundPiecesAreNumberedLeftToRightThenInterference) {
     auto piece = [](const char* x, const char* hexa) {
-        return std::string(R"({"PiecePos":")") + x + R"(,10,0","PieceScale":"0.56,0.56,0.56","ColliderPath":"1,2|3,4|5,6","HexaPos":")" +
-               hexa + R"("})";
+        return std::string(R"({"PiecePos":")") + x +
+               R"(,10,0","PieceScale":"0.56,0.56,0.56","ColliderPath":"1,2|3,4|5,6","HexaPos":")" + hexa + R"("})";
     };
-    Document("2_1", R"({"RoundCfg":[)" + piece("300", "0,47,0") + "," + piece("-120", "0,47,0|0,128.4064,0") + "," +
-                        piece("40", "0,47,0") + R"(],"ObstacleCfg":[{"ObstaclePoints":"0_1,4,1|2,1|2?2_1,3,0|1,0|1|2"}],
+    Document("2_1",
+             R"({"RoundCfg":[)" + piece("300", "0,47,0") + "," + piece("-120", "0,47,0|0,128.4064,0") + "," +
+                 piece("40", "0,47,0") + R"(],"ObstacleCfg":[{"ObstaclePoints":"0_1,4,1|2,1|2?2_1,3,0|1,0|1|2"}],
                         "HintPosCfg":[{"HintPos":"1,1,0|2,2,0|3,3,0"}],"InterfrenceCfg":[)" +
-                        R"({"PiecesType":1,"PiecePos":"0,0,0","PieceScale":"1,1,1","ColliderPath":"","HexaPos":"0,0,0"},)" +
-                        R"({"PiecesType":1,"PiecePos":"5,0,0","PieceScale":"1,1,1","ColliderPath":"","HexaPos":""}]})");
+                 R"({"PiecesType":1,"PiecePos":"0,0,0","PieceScale":"1,1,1","ColliderPath":"","HexaPos":"0,0,0"},)" +
+                 R"({"PiecesType":1,"PiecePos":"5,0,0","PieceScale":"1,1,1","ColliderPath":"","HexaPos":""}]})");
     std::vector<ObstacleData> obstacles;
     auto pieces = Model().LoadRoundSetting("2_1", obstacles);
     const auto& normal = pieces[PiecesType::eNormal];
@@ -138,7 +146,8 @@ TEST_F(ZRKLevelModelConfigTest, RoundPiecesAreNumberedLeftToRightThenInterferenc
 }
 
 TEST_F(ZRKLevelModelConfigTest, BoardCellsAndFrameSize) {
-    Document("2_1_map", R"({"MapCfg":[{"Id":"0_0","Type":1,"Position":"-70.5,40.7032,0"},{"Id":"1_0","Type":2,"Position":"3,4"}],
+    Document("2_1_map",
+             R"({"MapCfg":[{"Id":"0_0","Type":1,"Position":"-70.5,40.7032,0"},{"Id":"1_0","Type":2,"Position":"3,4"}],
                             "FrameRootCfg":[{"MaxRow":4,"MaxCol":5}]})");
     int rows = 0, cols = 0;
     auto cells = Model().LoadMapSetting("2_1_map", rows, cols);

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKDefSyncData.h"
 #include "tests/puzzle/ProgressFixture.h"
 
@@ -96,9 +96,16 @@ TEST_F(ZRKLevelModelProgressTest, CountersAddToTheirOwnKeys) {
     Model().SaveMoveCount(12);
     Model().SaveUseHintCount(2);
     Model().SavePlayTimeSinceInstallDay3(610);
-    struct { const char* key; int value; } expected[] = {
-        {"quit_level_count_1_2", 2},   {"home_quit_level_count_1_2", 1}, {"collect_crop10", 7},
-        {"level_count_today", 1},      {"level_move_count", 12},          {"level_hint_count", 2},
+    struct {
+        const char* key;
+        int value;
+    } expected[] = {
+        {"quit_level_count_1_2", 2},
+        {"home_quit_level_count_1_2", 1},
+        {"collect_crop10", 7},
+        {"level_count_today", 1},
+        {"level_move_count", 12},
+        {"level_hint_count", 2},
         {"play_time_since_install_day3", 610},
     };
     for (const auto& e : expected) EXPECT_EQ(Store().getStrDataByKey(e.key), std::to_string(e.value)) << e.key;

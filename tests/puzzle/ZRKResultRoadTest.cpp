@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ZRKEvent.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "platform/Engine.h"
@@ -12,7 +13,6 @@
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevelReward.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/support/game/GameFixture.h"
 #include "ui/ZRKUIManager.h"

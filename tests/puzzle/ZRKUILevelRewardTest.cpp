@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/ZRKEvent.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKUILevelReward.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/ResultScreenFixture.h"
 #include "ui/ZRKUIManager.h"
@@ -57,7 +57,8 @@ TEST_F(ZRKUILevelRewardTest, AFirstFinishedRewardLevelPaysItsDiamondsThenLeadsTo
     EXPECT_FALSE(IsOpen("LevelReward"));
     EXPECT_EQ(mChanges, (std::vector<std::pair<int, int>>{{40, 60}}));
     auto* settlement = ZRKUIManager::Inst().GetUI("Settlement");
-    EXPECT_EQ(settlement->GetNode()->Find("Board/BtnNext/Animation/Label")->GetComponent<platform::Label>()->text, "OK");
+    EXPECT_EQ(settlement->GetNode()->Find("Board/BtnNext/Animation/Label")->GetComponent<platform::Label>()->text,
+              "OK");
 }
 
 }  // namespace

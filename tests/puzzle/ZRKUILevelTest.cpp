@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
 #include "puzzle/Autoplay.h"
@@ -8,7 +9,6 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKUILevel.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/LevelPlayFixture.h"
 #include "ui/ZRKUIManager.h"
@@ -150,7 +150,8 @@ TEST_F(ZRKUILevelTest, ABlackHoleSwallowsTheHexagonOnItAndNeverCounts) {
     EXPECT_EQ(Cell(1).coverCount, 1);
     EXPECT_FALSE(Level().board.IsCovered(1));
     int hidden = 0;
-    for (size_t i = 0; i < Piece(0)->GetNode()->ChildCount(); ++i) hidden += !Piece(0)->GetNode()->Child(i)->ActiveSelf();
+    for (size_t i = 0; i < Piece(0)->GetNode()->ChildCount(); ++i)
+        hidden += !Piece(0)->GetNode()->Child(i)->ActiveSelf();
     EXPECT_EQ(hidden, 1);
     Solve({1, 2});
     EXPECT_TRUE(mLevel->IsFinish());

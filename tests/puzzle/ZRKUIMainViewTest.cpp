@@ -20,7 +20,9 @@ protected:
         ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil([] { return Find("MainView/BtnNode") && Find("MainView/BtnNode")->ActiveInHierarchy(); }));
     }
-    static Node* Find(const std::string& path) { return platform::Engine::Get().Scene()->FindDeep("Center")->Find(path); }
+    static Node* Find(const std::string& path) {
+        return platform::Engine::Get().Scene()->FindDeep("Center")->Find(path);
+    }
     // A tap, then the click pop and the handler.
     void Tap(const std::string& path) {
         Node* n = Find(path);
@@ -36,7 +38,8 @@ TEST_F(ZRKUIMainViewTest, LoadingFinishShowsTheButtonsAndTheCoverOnce) {
     EXPECT_EQ(cover->Current(0)->name, "FMDH_chuchang");
     Seconds(1.2f);
     EXPECT_EQ(cover->Current(0)->name, "FMDH_dj");
-    EXPECT_EQ(Find("MainView/BtnNode/QuestBtn/Animation")->GetComponent<platform::Animator>()->Current(0)->name, "HXDJ");
+    EXPECT_EQ(Find("MainView/BtnNode/QuestBtn/Animation")->GetComponent<platform::Animator>()->Current(0)->name,
+              "HXDJ");
 }
 
 TEST_F(ZRKUIMainViewTest, ShortcutsOfFeaturesStillToComeAreSafeToPress) {

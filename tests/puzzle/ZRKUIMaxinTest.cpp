@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/ZRKEvent.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/ui/Label.h"
 #include "puzzle/ZRKLevelModel.h"
-#include "core/ZRKEvent.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/ChapterBoardFixture.h"
 #include "ui/ZRKUIManager.h"

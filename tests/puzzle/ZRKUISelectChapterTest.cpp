@@ -2,11 +2,11 @@
 
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUISelectChapter.h"
 #include "tests/puzzle/SelectionFixture.h"
-#include "platform/ui/ScrollView.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -15,7 +15,9 @@ using platform::Node;
 
 class ZRKUISelectChapterTest : public SelectionFixture {
 protected:
-    ZRKUISelectChapter* Screen() { return static_cast<ZRKUISelectChapter*>(ZRKUIManager::Inst().GetUI("SelectChapter")); }
+    ZRKUISelectChapter* Screen() {
+        return static_cast<ZRKUISelectChapter*>(ZRKUIManager::Inst().GetUI("SelectChapter"));
+    }
     Node* Item(int id) { return Screen()->mChapterTransDic.at(id); }
     std::string Sprite(int id, const char* path = nullptr) {
         Node* n = path ? Item(id)->Find(path) : Item(id);

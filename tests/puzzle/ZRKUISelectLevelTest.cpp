@@ -20,7 +20,9 @@ protected:
     ZRKUISelectLevel* Screen() { return static_cast<ZRKUISelectLevel*>(ZRKUIManager::Inst().GetUI("SelectLevel")); }
     Node* Item(const std::string& id) { return Screen()->mItemTransDic.at(id); }
     bool Shown(const std::string& id, const char* child) { return Item(id)->Find(child)->ActiveSelf(); }
-    std::string Text(const std::string& id) { return Item(id)->Find("LevelName")->GetComponent<platform::Label>()->text; }
+    std::string Text(const std::string& id) {
+        return Item(id)->Find("LevelName")->GetComponent<platform::Label>()->text;
+    }
     std::string Bg(const std::string& id) { return Item(id)->GetComponent<platform::Sprite>()->spriteName; }
     // The selection mark sits over the point of this page.
     bool MarkOn(int page) {
@@ -34,10 +36,14 @@ protected:
 TEST_F(ZRKUISelectLevelTest, ItemsShowFinishedPlayableAndLockedLevels) {
     ZRKLevelModel::Inst().SaveFinishLevel(1, 7);
     OpenScreen("SelectLevel", {1});
-    struct Case { const char* id; std::string text, bg; bool flower, lock, gift, state; };
+    struct Case {
+        const char* id;
+        std::string text, bg;
+        bool flower, lock, gift, state;
+    };
     const Case cases[] = {
         {"1_7", "07", "HexaSelectBg2", true, false, false, true},
-        {"1_5", "05", "HexaSelectBg2", true, false, false, true},   // a reward level already finished
+        {"1_5", "05", "HexaSelectBg2", true, false, false, true},  // a reward level already finished
         {"1_8", "08", "HexaSelectBg", false, false, false, false},
         {"1_9", "", "HexaSelectGray", false, true, false, false},
         {"1_15", "", "HexaSelectGray", false, true, true, false},  // a reward level still ahead

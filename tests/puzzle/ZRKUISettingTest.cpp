@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
-#include "shell/ZRKAudioManager.h"
 #include "puzzle/ZRKLevelManager.h"
-#include "core/ZRKEvent.h"
+#include "shell/ZRKAudioManager.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
-#include "ui/ZRKUIManager.h"
 #include "tests/puzzle/ChapterBoardFixture.h"
+#include "ui/ZRKUIManager.h"
 
 // The quit button belongs to the level screen's settings.
 
@@ -81,7 +81,8 @@ protected:
     }
 };
 
-TEST_F(ZRKUISettingInLevelTest, QuitClosesTheBoardEndsTheLevelAndRaisesExitLevelClosesTheBoardEndsTheLevelAndRaisesExitLevel) {
+TEST_F(ZRKUISettingInLevelTest,
+       QuitClosesTheBoardEndsTheLevelAndRaisesExitLevelClosesTheBoardEndsTheLevelAndRaisesExitLevel) {
     Tap("Setting", "Board/BtnClose");
     ASSERT_TRUE(Open("Level", {std::string("2_1")}));
     ASSERT_TRUE(ZRKLevelManager::Inst().mIsPlayingLevel);

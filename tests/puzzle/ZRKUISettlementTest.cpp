@@ -20,7 +20,9 @@ protected:
         if (isNewPass) ZRKLevelModel::Inst().IncFinishLevel(levelId);
         ASSERT_TRUE(Open("Settlement", {levelId, isNewPass}));
     }
-    platform::Label* Label(const std::string& path) const { return Child("Settlement", path)->GetComponent<platform::Label>(); }
+    platform::Label* Label(const std::string& path) const {
+        return Child("Settlement", path)->GetComponent<platform::Label>();
+    }
     bool Shows(const std::string& path) const { return Child("Settlement", path)->ActiveSelf(); }
     // Every text the unfinished progress label shows until the finished one appears or time runs out.
     std::vector<std::string> WatchCount(float seconds) {
@@ -34,7 +36,9 @@ protected:
     }
     void SetChapterFinished(int chapter, int count) { ZRKLevelModel::Inst().SaveFinishLevel(chapter, count); }
     void TapNext() { Tap(Child("Settlement", "Board/BtnNext")); }
-    bool RunUntilClosed() { return RunUntil([&] { return !IsOpen("Settlement"); }, 3.f); }
+    bool RunUntilClosed() {
+        return RunUntil([&] { return !IsOpen("Settlement"); }, 3.f);
+    }
 };
 
 TEST_F(ZRKUISettlementTest, AFirstFinishCountsTheChapterProgressUpByTenths) {

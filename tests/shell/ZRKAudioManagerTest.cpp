@@ -1,7 +1,6 @@
-#include "shell/ZRKAudioManager.h"
-
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/ZRKAudioManager.h"
 #include "storage/ZRKDefSyncData.h"
 #include "tests/support/engine/EngineFixture.h"
 

@@ -1,7 +1,6 @@
-#include "shell/ZRKDateModel.h"
-
 #include <stdexcept>
 
+#include "shell/ZRKDateModel.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKSqliteData.h"

@@ -1,5 +1,4 @@
 #include "shell/ZRKGameTimeModel.h"
-
 #include "storage/ZRKDefSyncData.h"
 #include "tests/support/engine/CalendarFixture.h"
 
@@ -18,7 +17,11 @@ protected:
 };
 
 TEST_F(ZRKGameTimeModelTest, LoadKeepsTodaysTimeAndResetsAnOlderDay) {
-    struct Case { int lastDate; float stored, expected; int dateAfter; };
+    struct Case {
+        int lastDate;
+        float stored, expected;
+        int dateAfter;
+    };
     const Case cases[] = {
         {20230228, 75.5f, 75.5f, 20230228},  // same day: kept
         {20230227, 75.5f, 0.f, 20230228},    // yesterday: reset
@@ -30,7 +33,8 @@ TEST_F(ZRKGameTimeModelTest, LoadKeepsTodaysTimeAndResetsAnOlderDay) {
         auto& model = Loaded();
         EXPECT_FLOAT_EQ(model.getGameTimeToday(), c.expected) << c.lastDate;
         EXPECT_EQ(ZRKDefSyncData::shared().getIntDataByKey(ZRKGameTimeModel::KEY_LAST_SAVE_PLAY_GAME_TIME_DATE),
-                  c.dateAfter) << c.lastDate;
+                  c.dateAfter)
+            << c.lastDate;
     }
 }
 

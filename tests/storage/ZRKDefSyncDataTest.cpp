@@ -41,7 +41,10 @@ TEST_F(ZRKDefSyncDataTest, ValuesAreTextWithDefaultsForAbsentKeys) {
     Store().setBoolDataByKey("b", false);
     EXPECT_EQ(Store().getStrDataByKey("b"), "0");
 
-    struct Case { const char* stored; bool expected; };
+    struct Case {
+        const char* stored;
+        bool expected;
+    };
     for (const Case& c : {Case{"2", true}, Case{"1", true}, Case{"0", false}, Case{"-1", false}}) {
         Store().setStrDataByKey("flag", c.stored);
         EXPECT_EQ(Store().getBoolDataByKey("flag"), c.expected) << c.stored;
@@ -71,7 +74,7 @@ TEST_F(ZRKDefSyncDataTest, ATransactionWritesBothFilesAtCommit) {
     Store().begin();
     for (int i = 0; i < 100; ++i) Store().setIntDataByKey("quest_received" + std::to_string(i), i);
     EXPECT_EQ(Store().getIntDataByKey("quest_received42"), 42);  // memory first
-    EXPECT_TRUE(RawRows("/vault.db").empty());                    // not committed yet
+    EXPECT_TRUE(RawRows("/vault.db").empty());                   // not committed yet
     Store().commit();
     EXPECT_EQ(PlainRows("/vault.db").size(), 100u);
     EXPECT_EQ(PlainRows("/vault.bk.db").size(), 100u);

@@ -40,7 +40,7 @@ TEST(ZRKDesTest, TextRoundTripsAndIsDeterministic) {
 TEST(ZRKDesTest, RejectsTextThatIsNotOneOfItsOwn) {
     const std::string valid = ZRKDes::DesEncrypt(std::string("value"));
     for (const std::string& bad : {std::string("not base64!"), std::string("AAAA"),  // 3 bytes
-                                  valid.substr(0, valid.size() - 4), ZRKDes::DesEncrypt(std::string("x")).substr(1)}) {
+                                   valid.substr(0, valid.size() - 4), ZRKDes::DesEncrypt(std::string("x")).substr(1)}) {
         EXPECT_FALSE(ZRKDes::DesDecrypt(bad).has_value()) << bad;
     }
     EXPECT_FALSE(ZRKDes::DesDecrypt(ZRKDes::Bytes{}).has_value());

@@ -86,7 +86,11 @@ TEST_F(ZRKGameConfigTest, BadDocumentsAreLoggedAndGiveDefaults) {
     const ReferenceDes otherKey("12345678");
     const std::string json = R"({"T":[{"i":1}]})";
     const auto wrongKey = otherKey.CbcEncrypt(ZRKDes::Bytes(json.begin(), json.end()), "12345678");
-    struct Case { const char* name; std::string bytes; const char* message; };
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
     const Case cases[] = {
         {"cut", Encipher(json).substr(0, 15), "is not a whole number of cipher blocks (15 bytes)"},
         {"empty", "", "is not a whole number of cipher blocks (0 bytes)"},
@@ -108,7 +112,8 @@ TEST_F(ZRKGameConfigTest, BadDocumentsAreLoggedAndGiveDefaults) {
     }
     ZRKGameConfig missing;
     EXPECT_FALSE(missing.init("Data/Missing.bytes"));
-    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "Load config file " + mSettingsDir + "/Data/Missing.bytes failed"));
+    EXPECT_TRUE(
+        mLog.Contains(platform::LogLevel::Error, "Load config file " + mSettingsDir + "/Data/Missing.bytes failed"));
 }
 
 TEST_F(ZRKGameConfigTest, AnABTestCopyReplacesALevelDocumentOnlyWhenItLoads) {

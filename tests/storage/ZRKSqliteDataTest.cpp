@@ -54,8 +54,8 @@ TEST_F(ZRKSqliteDataTest, FirstStartCreatesBothFilesAndMirrorsEveryWrite) {
 }
 
 TEST_F(ZRKSqliteDataTest, AnyTextRoundTripsAndIsStoredEnciphered) {
-    for (const std::string& value : {std::string("it's \"quoted\""), std::string("two\nlines"), std::string("草莓 and ×"),
-                                      std::string(1000, 'v'), std::string()}) {
+    for (const std::string& value : {std::string("it's \"quoted\""), std::string("two\nlines"),
+                                     std::string("草莓 and ×"), std::string(1000, 'v'), std::string()}) {
         ASSERT_TRUE(Data().setValueByKey("k", value));
         EXPECT_EQ(Data().getValueByKey("k", "absent"), value);
     }

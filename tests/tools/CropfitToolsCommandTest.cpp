@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <array>
@@ -16,7 +15,10 @@ namespace {
 // The command-line front end, run as the makers and the build run it.
 class CropfitToolsCommandTest : public EngineFixture {
 protected:
-    struct Run { int code; std::string output; };
+    struct Run {
+        int code;
+        std::string output;
+    };
     Run Tools(const std::string& args) {
         std::string cmd = "cd '" + mDataDir.string() + "' && '" + BinDir() + "/cropfit-tools' " + args + " 2>&1";
         FILE* pipe = popen(cmd.c_str(), "r");
@@ -34,8 +36,9 @@ protected:
         std::ifstream in(mDataDir / name);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    static constexpr const char* GEN = " --rounds 2 --piece-weights 0,1,1,0,0,0,0,0,0,0 --type-weights 1,2,2,1,1 "
-                                       "--deviation 2 --no-screenshots";
+    static constexpr const char* GEN =
+        " --rounds 2 --piece-weights 0,1,1,0,0,0,0,0,0,0 --type-weights 1,2,2,1,1 "
+        "--deviation 2 --no-screenshots";
 };
 
 TEST_F(CropfitToolsCommandTest, ExitCodesTellDoneFailedAndBadUsage) {
@@ -66,9 +69,13 @@ TEST_F(CropfitToolsCommandTest, SeededGenerationRepeatsAndWritesTheWorkingArea) 
 }
 
 TEST_F(CropfitToolsCommandTest, MalformedBoardFilesFailByNameAndLeaveRoundsAlone) {
-    Write("b/map.json", R"({"MapCfg":[{"Id":"0_0","Type":1,"Position":"0,0,0"}],"FrameRootCfg":[{"MaxRow":1,"MaxCol":1}]})");
+    Write("b/map.json",
+          R"({"MapCfg":[{"Id":"0_0","Type":1,"Position":"0,0,0"}],"FrameRootCfg":[{"MaxRow":1,"MaxCol":1}]})");
     Write("b/Round/round1.json", "kept");
-    struct Case { const char* map; const char* message; };
+    struct Case {
+        const char* map;
+        const char* message;
+    };
     const Case cases[] = {
         {"{not json", "b/map.json: not a JSON object"},
         {R"({"MapCfg":[],"FrameRootCfg":{"MaxRow":"4"}})", "b/map.json: \"FrameRootCfg\" needs integer"},
@@ -93,11 +100,14 @@ TEST_F(CropfitToolsCommandTest, PackAndCatalogueFromBoards) {
     ASSERT_EQ(Tools(std::string("generate src/1/a --seed 3") + GEN).code, 0);
     ASSERT_EQ(Tools("board src/2/a --rows 3 --cols 3 --mask mask.txt --no-screenshot").code, 0);
     ASSERT_EQ(Tools("generate src/2/a --seed 4 --rounds 3 --piece-weights 0,1,1,0,0,0,0,0,0,0 "
-                    "--type-weights 1,2,2,1,1 --deviation 2 --no-screenshots").code, 0);
+                    "--type-weights 1,2,2,1,1 --deviation 2 --no-screenshots")
+                  .code,
+              0);
     ASSERT_EQ(Tools("pack src pack --seed 1").code, 0);
     EXPECT_TRUE(fs::exists(mDataDir / "pack/2/2_3_map.json"));
     EXPECT_EQ(Tools("pack src pack").code, 1);  // never over an earlier pack
-    Write("chapters.json", R"({"ChapterCfg":[{"ChapterId":1,"Crops":[1,2,3,4,5]},{"ChapterId":2,"Crops":[1,2,3,4,5]}]})");
+    Write("chapters.json",
+          R"({"ChapterCfg":[{"ChapterId":1,"Crops":[1,2,3,4,5]},{"ChapterId":2,"Crops":[1,2,3,4,5]}]})");
     Run odd = Tools("build-catalogue pack chapters.json content");
     EXPECT_EQ(odd.code, 1);  // 2 + 3 levels is not 1 + 3n
     EXPECT_NE(odd.output.find("1 + 3n"), std::string::npos) << odd.output;

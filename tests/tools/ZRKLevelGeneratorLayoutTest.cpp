@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -13,11 +12,11 @@
 #include "tests/tools/ToolsFixture.h"
 #include "tools/EditorCell.h"
 #include "tools/EditorScene.h"
-#include "tools/ZRKHexaRecorder.h"
 #include "tools/LevelCheck.h"
+#include "tools/RoundDecorator.h"
+#include "tools/ZRKHexaRecorder.h"
 #include "tools/ZRKLevelEditorDragDropItem.h"
 #include "tools/ZRKLevelGenerator.h"
-#include "tools/RoundDecorator.h"
 
 using platform::Node;
 using platform::Vec3;
@@ -109,8 +108,8 @@ TEST_F(ZRKLevelGeneratorLayoutTest, TouchingAndOffTrayPlacementsAreRefusedAndUnd
     auto b = ZRKLevelGenerator::MeasurePiece(round->Child(1), 1);
     ASSERT_TRUE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), a, 4, 2, slots, used));
     Vec3 before = round->Child(1)->WorldPosition();
-    EXPECT_FALSE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), b, 5, 2, slots, used));  // touching
-    EXPECT_FALSE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), b, 4, 2, slots, used));  // same slot
+    EXPECT_FALSE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), b, 5, 2, slots, used));   // touching
+    EXPECT_FALSE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), b, 4, 2, slots, used));   // same slot
     EXPECT_FALSE(ZRKLevelGenerator::PlacePiece2SelectArea(SlotRoot(), b, 18, 0, slots, used));  // off the tray
     EXPECT_EQ(round->Child(1)->WorldPosition(), before);
     EXPECT_EQ(used.size(), 1u);

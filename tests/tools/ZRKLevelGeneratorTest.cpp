@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/Engine.h"
 #include "core/ZRKTools.h"
+#include "platform/Engine.h"
 #include "puzzle/HexGeometry.h"
 #include "tests/tools/ToolsFixture.h"
 #include "tools/RoundBatch.h"
@@ -96,7 +96,11 @@ TEST_F(ZRKLevelGeneratorTest, UnweightedDrawsRaiseTheAssert) {
 TEST_F(ZRKLevelGeneratorTest, AttemptsThatCannotPlaceSpareCellsFail) {
     MakeBoard(4, 5);
     auto generator = Generator();
-    struct Case { const char* name; int deviation; int typeWeights[5]; };
+    struct Case {
+        const char* name;
+        int deviation;
+        int typeWeights[5];
+    };
     const Case cases[] = {
         {"zero deviation", 0, {0, 1, 1, 1, 1}},
         {"only single cells", 5, {1, 0, 0, 0, 0}},

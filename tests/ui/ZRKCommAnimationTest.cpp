@@ -23,7 +23,9 @@ protected:
         n->localPosition = {10, 20, 0};
         return n;
     }
-    static bool Near(platform::Vec3 a, platform::Vec3 b) { return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f; }
+    static bool Near(platform::Vec3 a, platform::Vec3 b) {
+        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+    }
 };
 
 TEST_F(ZRKCommAnimationTest, CountingShowsEveryTenthThenCallsBack) {

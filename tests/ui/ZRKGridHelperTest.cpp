@@ -2,11 +2,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/ScrollView.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "ui/ZRKGridHelper.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Grid.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(ZRKGridHelperTest, ElementsFillPagesLineByLine) {
 TEST_F(ZRKGridHelperTest, AFlickGlidesOnAndTheContentSpringsBackInsideItsBounds) {
     ZRKGridHelper helper;
     helper.Init(mGrid, kElement, nullptr, nullptr, {0, 125}, 20, 1, {60, 60});  // top at the view's top
-    helper.AddElement(20);  // 1200 high in a 300 high view
+    helper.AddElement(20);                                                      // 1200 high in a 300 high view
     for (int i = 0; i < 5; ++i) {
         mScroll->Drag({0, 20});
         Frames(1);

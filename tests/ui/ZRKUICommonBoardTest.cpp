@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Label.h"
 #include "core/ZRKEvent.h"
+#include "platform/ui/Label.h"
 #include "tests/ui/BoardFixture.h"
 
 namespace {

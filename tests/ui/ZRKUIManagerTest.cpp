@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ZRKTaskHelper.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Panel.h"
-#include "core/ZRKTaskHelper.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
@@ -22,10 +22,13 @@ public:
     static constexpr const char* kClassName = "ZRKUITestA";
     void OnInit() override {
         gCalls.push_back("A.OnInit");
-        ExposeMethod("Ping", [](const platform::Args& a) { gCalls.push_back("A.Ping " + platform::ArgAs<std::string>(a, 0)); });
+        ExposeMethod("Ping",
+                     [](const platform::Args& a) { gCalls.push_back("A.Ping " + platform::ArgAs<std::string>(a, 0)); });
         ExposeMethod("Fail", [](const platform::Args&) { throw std::runtime_error("inside"); });
     }
-    void OnOpen(const platform::Args& a) override { gCalls.push_back("A.OnOpen " + platform::ArgAs<std::string>(a, 0)); }
+    void OnOpen(const platform::Args& a) override {
+        gCalls.push_back("A.OnOpen " + platform::ArgAs<std::string>(a, 0));
+    }
     void OnClose() override { gCalls.push_back("A.OnClose"); }
 };
 class ZRKUITestB : public ZRKUI {
@@ -44,7 +47,8 @@ protected:
     }
     std::vector<int> Depths(const std::string& name) {
         std::vector<int> d;
-        for (auto* p : ZRKUIManager::Inst().GetUI(name)->GetNode()->GetComponentsInChildren<platform::Panel>()) d.push_back(p->depth);
+        for (auto* p : ZRKUIManager::Inst().GetUI(name)->GetNode()->GetComponentsInChildren<platform::Panel>())
+            d.push_back(p->depth);
         return d;
     }
 };

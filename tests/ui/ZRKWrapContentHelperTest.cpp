@@ -9,10 +9,10 @@
 #include "platform/Node.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
-#include "platform/ui/Widget.h"
-#include "tests/support/engine/EngineFixture.h"
 #include "platform/ui/ScrollBar.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Widget.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "ui/ZRKUIWrapContent.h"
 #include "ui/ZRKWrapContentHelper.h"
 
@@ -40,7 +40,8 @@ protected:
         mScroll->movement = movement;
         platform::Node* wrapNode = mView->AddChild("Wrap");
         bool vertical = movement == platform::ScrollView::Movement::Vertical;
-        wrapNode->localPosition = vertical ? platform::Vec3{0, kViewH / 2, 0} : platform::Vec3{-kViewW / 2, kViewH / 2, 0};
+        wrapNode->localPosition =
+            vertical ? platform::Vec3{0, kViewH / 2, 0} : platform::Vec3{-kViewW / 2, kViewH / 2, 0};
         mWrap = wrapNode->AddComponent<ZRKUIWrapContent>();
     }
 
@@ -88,7 +89,8 @@ protected:
         float scrolled = vertical ? mScroll->Offset().y : -mScroll->Offset().x;
         int lines = (count + perLine - 1) / perLine;
         int first = std::max(0, static_cast<int>(std::floor(scrolled / kItem)));
-        int last = std::min(lines - 1, static_cast<int>(std::floor((scrolled + (vertical ? kViewH : kViewW) - 1) / kItem)));
+        int last =
+            std::min(lines - 1, static_cast<int>(std::floor((scrolled + (vertical ? kViewH : kViewW) - 1) / kItem)));
         for (int line = first; line <= last; ++line)
             for (int j = 0; j < perLine && line * perLine + j < count; ++j)
                 EXPECT_TRUE(shown.contains(line * perLine + j)) << "line " << line << " not shown";
@@ -200,8 +202,9 @@ TEST_F(ZRKWrapContentHelperTest, AClickReportsTheIndexTheItemShowsNow) {
 TEST_F(ZRKWrapContentHelperTest, TheFirstShowingOfAnEarlyIndexOnlyInitialises) {
     Build(platform::ScrollView::Movement::Vertical);
     std::vector<int> inits, fills;
-    mHelper.Init(8, 1, {kViewW, kItem}, {}, mWrap, kItemTemplate, nullptr, nullptr,
-                 [&](platform::Node*, int i) { fills.push_back(i); }, [&](platform::Node*, int i) { inits.push_back(i); });
+    mHelper.Init(
+        8, 1, {kViewW, kItem}, {}, mWrap, kItemTemplate, nullptr, nullptr,
+        [&](platform::Node*, int i) { fills.push_back(i); }, [&](platform::Node*, int i) { inits.push_back(i); });
     mHelper.UpdateCount(50);
     EXPECT_EQ(inits, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(fills.empty());
@@ -233,7 +236,7 @@ TEST_F(ZRKWrapContentHelperTest, AnEndlessListRunsOnPastBothEnds) {
     mScroll->SetOffset({0, -kItem});  // one row above the first
     Seconds(1);
     EXPECT_NEAR(mScroll->Offset().y, -kItem, 0.01f);  // no spring in an endless list
-    std::map<int, int> byLine;  // line from the top of the list (-1 = above it) to data index
+    std::map<int, int> byLine;                        // line from the top of the list (-1 = above it) to data index
     for (platform::Node* item : ActiveItems()) {
         Vec2 p = mView->WorldToLocal(item->LocalToWorld({0, 0})) - mScroll->Offset();
         byLine[static_cast<int>(std::lround((kViewH / 2 - kItem / 2 - p.y) / kItem))] = mHelper.GetGridIndex(item);
@@ -276,14 +279,16 @@ namespace {
 TEST_F(EngineFixture, AWrapContentFromATemplateWrapsAndCullsItsOwnRows) {
     Json rows = Json::array();
     for (int i = 0; i < 6; ++i)
-        rows.push_back({{"name", "R" + std::to_string(i)}, {"components", {{{"type", "Sprite"}, {"w", 100}, {"h", 100}}}}});
-    Json tmpl = {{"name", "View"},
-                 {"components", {{{"type", "Panel"}, {"clipW", 400}, {"clipH", 300}}, {{"type", "ScrollView"}}}},
-                 {"children",
-                  {{{"name", "Wrap"},
-                    {"pos", {0, 150}},
-                    {"components", {{{"type", "ZRKUIWrapContent"}, {"itemSize", 100}, {"minIndex", -49}, {"maxIndex", 0}}}},
-                    {"children", rows}}}}};
+        rows.push_back(
+            {{"name", "R" + std::to_string(i)}, {"components", {{{"type", "Sprite"}, {"w", 100}, {"h", 100}}}}});
+    Json tmpl = {
+        {"name", "View"},
+        {"components", {{{"type", "Panel"}, {"clipW", 400}, {"clipH", 300}}, {{"type", "ScrollView"}}}},
+        {"children",
+         {{{"name", "Wrap"},
+           {"pos", {0, 150}},
+           {"components", {{{"type", "ZRKUIWrapContent"}, {"itemSize", 100}, {"minIndex", -49}, {"maxIndex", 0}}}},
+           {"children", rows}}}}};
     auto& engine = platform::Engine::Get();
     platform::Node* view = engine.GetResources().Instantiate(tmpl, engine.Scene());
     auto* wrap = view->Find("Wrap")->GetComponent<ZRKUIWrapContent>();

@@ -106,12 +106,12 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
     };
     const SDL_Rect all{0, 0, W, H}, panel{8, 12, 40, 30};
     const Shape shapes[] = {
-        {4, 4, 30, 30, {255, 0, 0, 255}, false, all},       // hidden by the backdrop art
+        {4, 4, 30, 30, {255, 0, 0, 255}, false, all},             // hidden by the backdrop art
         {-3, -5, W + 2, H + 3, {255, 255, 255, 255}, true, all},  // backdrop art, rim on screen
-        {0, 0, W, H, {255, 255, 255, 100}, false, all},     // veil
+        {0, 0, W, H, {255, 255, 255, 100}, false, all},           // veil
         {5.5f, 9.25f, 33.7f, 41.1f, {40, 90, 200, 255}, true, panel},
-        {20, 20, 70, 33, {0, 0, 0, 255}, false, panel},     // partly outside its panel
-        {150, 10, 170, 20, {0, 255, 0, 255}, false, panel}, // outside entirely
+        {20, 20, 70, 33, {0, 0, 0, 255}, false, panel},      // partly outside its panel
+        {150, 10, 170, 20, {0, 255, 0, 255}, false, panel},  // outside entirely
         {12, 30, 60, 60, {255, 255, 0, 180}, true, all},
     };
 

@@ -8,11 +8,13 @@ using platform::Vec2;
 using platform::Viewport;
 
 TEST(ViewportTest, FitsTheDesignWithBarsAndConvertsBothWays) {
-    struct Case { float w, h, scale, left, top; };
-    for (Case c : {Case{768, 1364, 1, 0, 0},          // exact
+    struct Case {
+        float w, h, scale, left, top;
+    };
+    for (Case c : {Case{768, 1364, 1, 0, 0},                 // exact
                    Case{540, 959, 959.f / 1364, 0.018f, 0},  // the default window at 1080p
-                   Case{1536, 1364, 1, 384, 0},      // wide: bars left and right
-                   Case{768, 2000, 1, 0, 318}}) {    // tall: bars above and below
+                   Case{1536, 1364, 1, 384, 0},              // wide: bars left and right
+                   Case{768, 2000, 1, 0, 318}}) {            // tall: bars above and below
         Viewport v;
         v.Fit(c.w, c.h);
         EXPECT_NEAR(v.Scale(), c.scale, 1e-4) << c.w << "x" << c.h;

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "platform/Engine.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "platform/MainLoop.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tests/support/engine/EngineFixture.h"
 
 using platform::HeadlessBackend;
@@ -41,7 +41,9 @@ TEST_F(HeadlessBackendTest, AudioRecordsMusicSoundsAndVolumes) {
 }
 
 TEST_F(HeadlessBackendTest, VolumesAreKeptInRange) {
-    struct Case { float in, out; };
+    struct Case {
+        float in, out;
+    };
     for (Case c : {Case{0.6f, 0.6f}, Case{0, 0}, Case{1.5f, 1}, Case{-0.2f, 0}, Case{NAN, 0}}) {
         auto& audio = Backend().Recorder();
         audio.SetMusicVolume(c.in);

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/Engine.h"
-#include "platform/Node.h"
 #include "platform/MainLoop.h"
+#include "platform/Node.h"
 #include "platform/sdl/SdlBackend.h"
 #include "tests/support/engine/SceneShot.h"
 
@@ -74,7 +74,9 @@ TEST_F(SdlBackendTest, BackAndScreenshotKeysReachTheKeyHandlers) {
 }
 
 TEST_F(SdlBackendTest, ScreenshotIsInDesignResolutionWhateverTheWindow) {
-    WriteSvg("red", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="red"/></svg>)");
+    WriteSvg(
+        "red",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="red"/></svg>)");
     AddSprite("red", 0, 0, 100, 100);
     Frames(2);  // draws into the small window
     ASSERT_TRUE(Shoot());

@@ -20,8 +20,10 @@ protected:
         SetLocal(2023, 2, 28, 12, 0);
     }
     void TearDown() override {
-        if (mOldTz) setenv("TZ", mOldTz->c_str(), 1);
-        else unsetenv("TZ");
+        if (mOldTz)
+            setenv("TZ", mOldTz->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
         EngineFixture::TearDown();
     }

@@ -63,7 +63,7 @@ SDL_Color SceneShot::At(float x, float y) const {
 ::testing::AssertionResult SameColor(SDL_Color a, SDL_Color e, int tolerance) {
     auto near = [&](int x, int y) { return std::abs(x - y) <= tolerance; };
     if (near(a.r, e.r) && near(a.g, e.g) && near(a.b, e.b) && near(a.a, e.a)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << ","
-                                         << int(a.a) << ") expected (" << int(e.r) << "," << int(e.g) << ","
-                                         << int(e.b) << "," << int(e.a) << ")";
+    return ::testing::AssertionFailure() << "got (" << int(a.r) << "," << int(a.g) << "," << int(a.b) << "," << int(a.a)
+                                         << ") expected (" << int(e.r) << "," << int(e.g) << "," << int(e.b) << ","
+                                         << int(e.a) << ")";
 }

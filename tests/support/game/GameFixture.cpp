@@ -38,7 +38,8 @@ void GameFixture::SetUp() {
     ZRKMain::RegisterTemplateType();
     ZRKGame::Wiring game;
     game.preloadModules = [] {
-        return std::vector<ZRKIModule*>{&ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(), &ZRKDateModel::Inst()};
+        return std::vector<ZRKIModule*>{&ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(),
+                                        &ZRKDateModel::Inst()};
     };
     // Every module the game layer's screens rely on, each after those it needs.
     game.modules = [] {

@@ -32,7 +32,8 @@ void UIFixture::UseOwnSettings(bool shippedConfig) {
     std::filesystem::path settings = mDataDir / "Settings";
     std::filesystem::create_directories(settings / "Data");
     if (shippedConfig)
-        std::filesystem::copy_file(BinDir() + "/Settings/Data/GameConfigIOS.bytes", settings / "Data/GameConfigIOS.bytes");
+        std::filesystem::copy_file(BinDir() + "/Settings/Data/GameConfigIOS.bytes",
+                                   settings / "Data/GameConfigIOS.bytes");
     mSettingsDir = settings.string();
     platform::Engine::Get().SetSettingsPath(mSettingsDir);
 }
