@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ZRKDelegate.h"
+#include "core/Delegates.h"
 #include "platform/Value.h"
 
 // One registered timer; times are seconds of game time.

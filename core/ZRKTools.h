@@ -8,7 +8,7 @@
 
 // The error a failed assertion raises; nothing in the game catches it, so the current
 // operation or task ends (the engine logs it at the frame boundary).
-class ZRKAssertError : public std::runtime_error {
+class AssertError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -20,7 +20,7 @@ public:
     template <typename... A>
     static void Assert(bool condition, const std::string& msg, A&&... args) {
         if (condition) return;
-        throw ZRKAssertError(msg.empty() ? "Assert:" : Format(msg, std::forward<A>(args)...));
+        throw AssertError(msg.empty() ? "Assert:" : Format(msg, std::forward<A>(args)...));
     }
 
     template <typename... A>

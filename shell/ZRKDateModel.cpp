@@ -5,12 +5,12 @@
 #include "storage/ZRKDefSyncData.h"
 
 ZRKDateModel::ZRKDateModel() {
-    SetNewDayWork(ZRKNewDayStep::eGameTime, [] { ZRKGameTimeModel::Inst().resetData(); });
+    SetNewDayWork(NewDayStep::eGameTime, [] { ZRKGameTimeModel::Inst().resetData(); });
 }
 
 platform::Task ZRKDateModel::OnInit() { co_return; }
 
-void ZRKDateModel::SetNewDayWork(ZRKNewDayStep step, ZrkVoidDelegate work) {
+void ZRKDateModel::SetNewDayWork(NewDayStep step, ZrkVoidDelegate work) {
     mNewDayWork[static_cast<size_t>(step)] = std::move(work);
 }
 

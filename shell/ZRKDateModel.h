@@ -1,12 +1,12 @@
 #pragma once
 #include <array>
 
-#include "core/ZRKDelegate.h"
+#include "core/Delegates.h"
 #include "core/ZRKIModule.h"
 #include "platform/Singleton.h"
 
 // The places of the new-day work, in the order it runs.
-enum class ZRKNewDayStep { eStatistics, eGameTime, eSign, eDailyQuest, eAds, eLevels, Count };
+enum class NewDayStep { eStatistics, eGameTime, eSign, eDailyQuest, eAds, eLevels, Count };
 
 // Notices that the local calendar day changed while the game runs, and runs every module's
 // new-day work in one database transaction.
@@ -19,7 +19,7 @@ public:
     void handleDateChange();
 
     // A module with daily state puts its new-day work in its place; a later call replaces it.
-    void SetNewDayWork(ZRKNewDayStep step, ZrkVoidDelegate work);
+    void SetNewDayWork(NewDayStep step, ZrkVoidDelegate work);
 
     int TodayDate() const { return mTodayDate; }
 
@@ -28,5 +28,5 @@ private:
     ZRKDateModel();
 
     int mTodayDate = -1;
-    std::array<ZrkVoidDelegate, static_cast<size_t>(ZRKNewDayStep::Count)> mNewDayWork;
+    std::array<ZrkVoidDelegate, static_cast<size_t>(NewDayStep::Count)> mNewDayWork;
 };

@@ -98,7 +98,7 @@ bool EditorScene::LoadMap(platform::Node* panel, const std::string& mapFile, std
         platform::Vec3 local;
         try {
             local = ZRKLevelModel::ParseVector(cell["Position"].get<std::string>(), 2);
-        } catch (const ZRKAssertError& e) {
+        } catch (const AssertError& e) {
             return Clear(panel), error = where + ": " + e.what(), false;
         }
         if (panel->Find("MapRoot/Map/" + cell["Id"].get<std::string>()))

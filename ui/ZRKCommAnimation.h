@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/ZRKDelegate.h"
+#include "core/Delegates.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
 

@@ -79,10 +79,10 @@ TEST(BoardTest, SolvedWhenNormalCellsHoldOnePieceAndFillTwiceCellsTwo) {
     EXPECT_FALSE(board.IsSolved());
 
     // A count outside the type's range is refused and left as it was.
-    EXPECT_THROW(board.Cover(NORMAL), ZRKAssertError);
-    EXPECT_THROW(board.Cover(FIXED), ZRKAssertError);
+    EXPECT_THROW(board.Cover(NORMAL), AssertError);
+    EXPECT_THROW(board.Cover(FIXED), AssertError);
     board.ClearCover(LEFT);
-    EXPECT_THROW(board.UnCover(LEFT), ZRKAssertError);
+    EXPECT_THROW(board.UnCover(LEFT), AssertError);
     EXPECT_EQ(board.Cells()[NORMAL].coverCount, 1);
     EXPECT_EQ(board.Cells()[LEFT].coverCount, 0);
 }
@@ -99,7 +99,7 @@ TEST(BoardTest, ObstaclesAndUntypedCellsChangeWhatTheBoardNeeds) {
     EXPECT_EQ(board.Needed(), 1);
     EXPECT_EQ(board.ApplyObstacle({HT::eFill2, "plain"}), 2);
     EXPECT_EQ(board.Needed(), 2);
-    EXPECT_THROW(board.ApplyObstacle({HT::eFill2, "missing"}), ZRKAssertError);
+    EXPECT_THROW(board.ApplyObstacle({HT::eFill2, "missing"}), AssertError);
 }
 
 TEST(BoardTest, AHintPointsAtTheLastUncoveredNormalCellFirstAndSkipsShownGhosts) {

@@ -11,7 +11,7 @@ namespace {
 using platform::Vec2;
 using platform::Vec3;
 
-class ZRKHexGridTest : public EngineFixture {
+class HexGridTest : public EngineFixture {
 protected:
     static std::vector<Vec3> Positions(const std::vector<TestLevel::Cell>& cells) {
         std::vector<Vec3> pos;
@@ -25,7 +25,7 @@ protected:
     }
 };
 
-TEST_F(ZRKHexGridTest, FrameCentreAndPositionTolerance) {
+TEST_F(HexGridTest, FrameCentreAndPositionTolerance) {
     Vec3 c = HexGeometry::CellCentre(7 / 2, 6 / 2, 7, 6);
     EXPECT_FLOAT_EQ(c.x, 0);
     EXPECT_NEAR(c.y, 40.703197f, 1e-4);
@@ -33,7 +33,7 @@ TEST_F(ZRKHexGridTest, FrameCentreAndPositionTolerance) {
     EXPECT_FALSE(HexGeometry::SameCell({0, 0, 0}, {2.01f, 0, 0}));
 }
 
-TEST_F(ZRKHexGridTest, CellsAndCentresConvertBothWaysAndNeighboursTouch) {
+TEST_F(HexGridTest, CellsAndCentresConvertBothWaysAndNeighboursTouch) {
     for (auto [maxCol, maxRow] : {std::pair{7, 6}, std::pair{6, 7}, std::pair{1, 1}})
         for (int col = 0; col < maxCol; ++col)
             for (int row = 0; row < maxRow; ++row) {
@@ -48,7 +48,7 @@ TEST_F(ZRKHexGridTest, CellsAndCentresConvertBothWaysAndNeighboursTouch) {
     for (Vec2 n : HexGeometry::NEIGHBOURS) EXPECT_NEAR(n.Length(), HexGeometry::ROW_PITCH, 1e-3);
 }
 
-TEST_F(ZRKHexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
+TEST_F(HexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
     auto cells = TestLevel::Flower(2);
     std::vector<HexagonType> types(cells.size(), HexagonType::eNormal);
     auto rings = HexGrid::FindCyclePoints(7, 7, Positions(cells), types);
@@ -62,7 +62,7 @@ TEST_F(ZRKHexGridTest, RingsGrowFromTheCentreAndWalkThroughFixedCells) {
     EXPECT_EQ(RingSizes(rings), (std::vector<size_t>{1, 4, 12}));
 }
 
-TEST_F(ZRKHexGridTest, CellsOutOfReachOfTheCentreStillGetARing) {
+TEST_F(HexGridTest, CellsOutOfReachOfTheCentreStillGetARing) {
     auto cells = TestLevel::Flower(1);
     cells.push_back({0, 0});  // far from the flower
     std::vector<HexagonType> types(cells.size(), HexagonType::eNormal);
@@ -70,7 +70,7 @@ TEST_F(ZRKHexGridTest, CellsOutOfReachOfTheCentreStillGetARing) {
     EXPECT_EQ(RingSizes(rings), (std::vector<size_t>{1, 6, 1}));
 }
 
-TEST_F(ZRKHexGridTest, TheTouchOutlinePushesEveryEdgeOutWhicheverWayItRuns) {
+TEST_F(HexGridTest, TheTouchOutlinePushesEveryEdgeOutWhicheverWayItRuns) {
     std::vector<Vec2> hexagon;
     for (int k = 0; k < 6; ++k) {
         float a = k * 60.f * 3.14159265f / 180.f;

@@ -43,7 +43,7 @@ protected:
     std::string AssertText(const std::function<void()>& load) {
         try {
             load();
-        } catch (const ZRKAssertError& e) {
+        } catch (const AssertError& e) {
             return e.what();
         }
         return "";
@@ -62,7 +62,7 @@ TEST_F(ZRKLevelModelConfigTest, LevelIdsSplitIntoChapterNumberAndRound) {
         EXPECT_EQ(ZRKLevelManager::GetLevelRound(c.id), c.round) << c.id;
     }
     for (const char* bad : {"27", "2_x", "2_7_1", "_3", ""})
-        EXPECT_THROW((void)(ZRKLevelManager::GetLevelChapter(bad) + ZRKLevelManager::GetLevelNum(bad)), ZRKAssertError)
+        EXPECT_THROW((void)(ZRKLevelManager::GetLevelChapter(bad) + ZRKLevelManager::GetLevelNum(bad)), AssertError)
             << bad;
 }
 
@@ -158,7 +158,7 @@ TEST_F(ZRKLevelModelConfigTest, BoardCellsAndFrameSize) {
     EXPECT_EQ(rows, 4);
     EXPECT_EQ(cols, 5);
     Document("2_2_map", R"({"MapCfg":[{"Id":"0_0","Position":"1;2"}]})");
-    EXPECT_THROW(Model().LoadMapSetting("2_2_map", rows, cols), ZRKAssertError);
+    EXPECT_THROW(Model().LoadMapSetting("2_2_map", rows, cols), AssertError);
 }
 
 TEST_F(ZRKLevelModelConfigTest, VariantsAreAssignedOnceAndPlayersWithFlowersKeepTheOldLook) {

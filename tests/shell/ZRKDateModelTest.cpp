@@ -10,7 +10,7 @@ class ZRKDateModelTest : public CalendarFixture {
 protected:
     static ZRKDateModel& Dates() { return ZRKDateModel::Inst(); }
     // Records each step's run and whether it ran inside the database transaction.
-    void Record(ZRKNewDayStep step, const std::string& name) {
+    void Record(NewDayStep step, const std::string& name) {
         Dates().SetNewDayWork(step, [this, name] {
             bool inTransaction = ZRKSqliteData::shared()->getSqlite()->OnTrans();
             mRuns.push_back(name + (inTransaction ? "" : " (outside)"));
@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(ZRKDateModelTest, NewDayRunsOnceWhenTheCalendarMovesOn) {
-    Record(ZRKNewDayStep::eSign, "sign");
+    Record(NewDayStep::eSign, "sign");
     SetLocal(2023, 2, 28, 23, 59);
     Dates().checkDateCheck();  // the first check only learns the day
     Dates().checkDateCheck();
@@ -41,20 +41,20 @@ TEST_F(ZRKDateModelTest, NewDayRunsOnceWhenTheCalendarMovesOn) {
 }
 
 TEST_F(ZRKDateModelTest, StepsRunInTheirFixedOrderInOneTransaction) {
-    Record(ZRKNewDayStep::eLevels, "levels");
-    Record(ZRKNewDayStep::eStatistics, "statistics");
-    Record(ZRKNewDayStep::eAds, "ads");
-    Record(ZRKNewDayStep::eDailyQuest, "daily");
-    Record(ZRKNewDayStep::eSign, "first sign");
-    Record(ZRKNewDayStep::eSign, "sign");  // replaces the earlier one
+    Record(NewDayStep::eLevels, "levels");
+    Record(NewDayStep::eStatistics, "statistics");
+    Record(NewDayStep::eAds, "ads");
+    Record(NewDayStep::eDailyQuest, "daily");
+    Record(NewDayStep::eSign, "first sign");
+    Record(NewDayStep::eSign, "sign");  // replaces the earlier one
     Dates().handleDateChange();
     EXPECT_EQ(mRuns, (std::vector<std::string>{"statistics", "sign", "daily", "ads", "levels"}));
     EXPECT_FALSE(ZRKSqliteData::shared()->getSqlite()->OnTrans());
 }
 
 TEST_F(ZRKDateModelTest, AFailingStepStillEndsTheTransaction) {
-    Dates().SetNewDayWork(ZRKNewDayStep::eSign, [] { throw std::runtime_error("sign failed"); });
-    Record(ZRKNewDayStep::eAds, "ads");
+    Dates().SetNewDayWork(NewDayStep::eSign, [] { throw std::runtime_error("sign failed"); });
+    Record(NewDayStep::eAds, "ads");
     EXPECT_THROW(Dates().handleDateChange(), std::runtime_error);
     EXPECT_TRUE(mRuns.empty());
     EXPECT_FALSE(ZRKSqliteData::shared()->getSqlite()->OnTrans());

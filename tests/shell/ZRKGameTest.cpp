@@ -84,7 +84,7 @@ TEST_F(ZRKGameTest, ASecondShellIsRefused) {
     try {
         Start();
         FAIL();
-    } catch (const ZRKAssertError& e) {
+    } catch (const AssertError& e) {
         EXPECT_STREQ(e.what(), "ZRKGame already initialize!!");
     }
 }

@@ -85,11 +85,11 @@ TEST_F(ZRKLevelGeneratorTest, UnweightedDrawsRaiseTheAssert) {
     LevelGenParam noCounts = TypicalParam(1);
     noCounts.Piece4Weight = noCounts.Piece5Weight = noCounts.Piece6Weight = 0;
     auto generator = Generator();
-    EXPECT_THROW(generator.RandomPieceCount(noCounts), ZRKAssertError);
+    EXPECT_THROW(generator.RandomPieceCount(noCounts), AssertError);
     LevelGenParam noTypes = TypicalParam(1);
     noTypes.PieceType1Weight = noTypes.PieceType2Weight = noTypes.PieceType3Weight = noTypes.PieceType4Weight =
         noTypes.PieceType5Weight = 0;
-    EXPECT_THROW(generator.TryGenerateRound(mPanel, noTypes), ZRKAssertError);
+    EXPECT_THROW(generator.TryGenerateRound(mPanel, noTypes), AssertError);
     EXPECT_EQ(RoundRoot()->ChildCount(), 0u);
 }
 
@@ -180,7 +180,7 @@ TEST_F(ZRKLevelGeneratorTest, BoardsOffTheLatticeFailClearly) {
     for (int i = 0; i < 50 && error.empty(); ++i) {
         try {
             generator.TryGenerateRound(mPanel, TypicalParam(1));
-        } catch (const ZRKAssertError& e) {
+        } catch (const AssertError& e) {
             error = e.what();
         }
     }

@@ -93,10 +93,10 @@ TEST_F(ZRKUIManagerTest, FailedCallsRaiseTheNamedAssertions) {
     try {
         ui.CallUIMethod("TestA", "Missing");
         FAIL();
-    } catch (const ZRKAssertError& e) {
+    } catch (const AssertError& e) {
         EXPECT_STREQ(e.what(), "Call method error, class : ZRKUITestA, method : Missing");
     }
-    EXPECT_THROW(ui.CallUIMethod("TestA", "Fail"), ZRKAssertError);
+    EXPECT_THROW(ui.CallUIMethod("TestA", "Fail"), AssertError);
     // A screen with a template but no class: the load task ends with the assertion, logged.
     ui.OpenUI("NoClass");
     Frames(3);
