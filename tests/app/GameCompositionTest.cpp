@@ -2,6 +2,7 @@
 
 #include "app/game/GameComposition.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "shell/ZRKGame.h"
@@ -35,4 +36,13 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
     EXPECT_EQ(ZRKGame::mModules.size(), 8u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+}
+
+TEST_F(GameCompositionTest, TheBackKeyAndTheWindowsCloseButtonAskBeforeQuitting) {
+    ASSERT_TRUE(StartGame());
+    auto& engine = platform::Engine::Get();
+    engine.Input().QueueKey({platform::KeyEvent::Key::Back});
+    EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Quit"); }, 2.f));
+    EXPECT_FALSE(engine.HandleCloseRequest());  // a second request while the question shows quits
+    EXPECT_FALSE(engine.QuitRequested());
 }
