@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "tests/support/engine/EngineFixture.h"
 
@@ -74,6 +76,23 @@ TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     bool hasPlay = false;
     for (auto& l : j["screens"].back()["labels"]) hasPlay |= l["path"] == "BtnNode/PlayBtn/Label";
     EXPECT_TRUE(hasPlay);
+}
+
+// The end-of-level show draws random pauses, so only a seeded run can be compared frame for frame.
+TEST_F(GameCliTest, ASeededScriptReplaysExactly) {
+    std::vector<std::string> shots;
+    for (int run = 0; run < 2; ++run) {
+        fs::remove_all(mDir / "data");
+        fs::path shot = mDir / ("shot" + std::to_string(run) + ".png");
+        RunResult r = Game("--seed 3 --script " + Script("wait-open MainView 5\nopen Level 2_1\nwait-open Level 5\n"
+                                                         "autoplay 0.2\nwait 0.6\nscreenshot " +
+                                                         shot.string() + "\nquit\n"));
+        ASSERT_EQ(r.code, 0) << r.output;
+        std::ifstream in(shot, std::ios::binary);
+        shots.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_FALSE(shots[0].empty());
+    EXPECT_EQ(shots[0], shots[1]);
 }
 
 TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
