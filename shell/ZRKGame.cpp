@@ -58,11 +58,8 @@ void ZRKGame::OnFrame() {
 }
 
 void ZRKGame::OnFocus(bool focus) {
-    if (focus) {
-        if (ZRKEvent::GetFocusEvent().HasListeners()) ZRKEvent::GetFocusEvent().Invoke();
-    } else {
-        if (ZRKEvent::LoseFocusEvent().HasListeners()) ZRKEvent::LoseFocusEvent().Invoke();
-    }
+    Multicast<>& event = focus ? ZRKEvent::GetFocusEvent() : ZRKEvent::LoseFocusEvent();
+    if (event.HasListeners()) event.Invoke();
     if (sWiring.focusChanged) sWiring.focusChanged(focus);
     if (focus) ZRKDateModel::Inst().checkDateCheck();
 }
