@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bridges/ZRKHttp.h"
+#include "platform/Engine.h"
+#include "tests/support/engine/EngineFixture.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A loopback server that records the targets it was asked for.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        mServer.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            if (req.path == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            if (req.path == "/refuse") {
+                res.status = 400;
+                res.set_content("bad option", "text/plain");
+            }
+            std::lock_guard lock(mMutex);
+            mTargets.push_back(req.target);
+        });
+        mServer.set_keep_alive_timeout(1);  // so that stopping does not wait for the client's idle connection
+        mPort = mServer.bind_to_any_port("127.0.0.1");
+        mThread = std::thread([this] { mServer.listen_after_bind(); });
+    }
+    ~LoopbackServer() {
+        mServer.stop();
+        mThread.join();
+    }
+    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(mPort) + target; }
+    std::vector<std::string> Targets() {
+        std::lock_guard lock(mMutex);
+        return mTargets;
+    }
+
+private:
+    httplib::Server mServer;
+    int mPort = 0;
+    std::thread mThread;
+    std::mutex mMutex;
+    std::vector<std::string> mTargets;
+};
+
+// A loopback port with nothing listening on it.
+int ClosedPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class ZRKHttpTest : public EngineFixture {
+protected:
+    // Steps frames until `done` holds or a few real seconds pass (the network works in real time).
+    template <typename F>
+    bool FramesUntil(F done) {
+        const auto deadline = Clock::now() + std::chrono::seconds(10);
+        while (!done() && Clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    size_t Failures() const { return mLog.Count("http request failed"); }
+};
+
+TEST_F(ZRKHttpTest, RequestsOfOneFrameAllArriveExactlyAsGivenAndLogNothing) {
+    LoopbackServer server;
+    ZRKHttp::shared().requestByURL(server.Url("/apns/a.php?table=t&option=1,2,'0103'"));
+    ZRKHttp::shared().requestByURL(server.Url("/b?x=1"));
+    ASSERT_TRUE(FramesUntil([&] { return server.Targets().size() == 2; }));
+    Frames(5);
+    auto targets = server.Targets();
+    std::sort(targets.begin(), targets.end());
+    EXPECT_EQ(targets, (std::vector<std::string>{"/apns/a.php?table=t&option=1,2,'0103'", "/b?x=1"}));
+    EXPECT_EQ(Failures(), 0u);
+}
+
+TEST_F(ZRKHttpTest, EachFailureLogsOneLineWithItsErrorText) {
+    LoopbackServer server;
+    struct Case {
+        std::string url, text;
+    };
+    const std::vector<Case> cases = {
+        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/r", "Couldn't connect"},
+        {server.Url("/refuse"), "HTTP 400: bad option"},
+    };
+    for (const Case& c : cases) {
+        mLog.Clear();
+        ZRKHttp::shared().requestByURL(c.url);
+        ASSERT_TRUE(FramesUntil([&] { return Failures() > 0; })) << c.url;
+        Frames(30);
+        EXPECT_EQ(Failures(), 1u) << c.url;
+        EXPECT_TRUE(mLog.Contains(c.text)) << c.url;
+    }
+}
+
+TEST_F(ZRKHttpTest, ASlowServerNeverHoldsUpAFrame) {
+    LoopbackServer server;
+    ZRKHttp::shared().requestByURL(server.Url("/slow"));
+    Clock::duration longest{};
+    int framesInFlight = 0;
+    while (server.Targets().empty()) {
+        const auto start = Clock::now();
+        Frames(1);
+        longest = std::max(longest, Clock::now() - start);
+        ++framesInFlight;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ASSERT_LT(framesInFlight, 2000);
+    }
+    EXPECT_GT(framesInFlight, 20);  // the game went on while the server took its time
+    EXPECT_LT(longest, std::chrono::milliseconds(100));
+}
+
+}  // namespace
