@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -11,6 +12,9 @@
 #include "reports/ReportWriter.h"
 
 namespace {
+
+constexpr size_t SERVER_THREADS = 64;
+constexpr size_t KEEP_ALIVE_REQUESTS = 10000;
 
 int64_t NowMillis() {
     using namespace std::chrono;
@@ -35,6 +39,15 @@ ReportServer::ReportServer(StoreOpener openStore)
     : mOpenStore(std::move(openStore)),
       mWriter(std::make_unique<ReportWriter>(mOpenStore())),
       mServer(std::make_unique<httplib::Server>()) {
+    // Answers are small and clients wait for each: sending at once saves the delayed-ACK wait.
+    mServer->set_tcp_nodelay(true);
+    // A kept-alive connection holds a thread until it idles out: many threads, many requests each.
+    mServer->new_task_queue = [] { return new httplib::ThreadPool(SERVER_THREADS); };
+    mServer->set_keep_alive_max_count(KEEP_ALIVE_REQUESTS);
+    mServer->set_socket_options([this](int sock) {
+        httplib::default_socket_options(sock);
+        mListenSocket = sock;
+    });
     mServer->Get(REPORT_PATH, [this](const httplib::Request& req, httplib::Response& res) {
         const size_t query = req.target.find('?');
         const size_t queryLength = query == std::string::npos ? 0 : req.target.size() - query - 1;
@@ -73,6 +86,9 @@ int ReportServer::Start(const std::string& address, int port) {
     const int bound =
         port == 0 ? mServer->bind_to_any_port(address) : (mServer->bind_to_port(address, port) ? port : -1);
     if (bound < 0) return -1;
+    // The library listens with a queue of 5, so a burst of new connections waits a second for
+    // a retry; a longer queue takes the burst at once.
+    ::listen(mListenSocket, SOMAXCONN);
     mThread = std::thread([this] { mServer->listen_after_bind(); });
     return bound;
 }

@@ -31,4 +31,5 @@ private:
     std::unique_ptr<ReportWriter> mWriter;
     std::unique_ptr<httplib::Server> mServer;
     std::thread mThread;
+    int mListenSocket = -1;
 };
