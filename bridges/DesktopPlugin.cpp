@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bridges/QueryText.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
@@ -27,21 +28,6 @@ bool IsPlainMailAddress(const std::string& address) {
            std::all_of(address.begin(), address.end(), [](unsigned char c) {
                return std::isalnum(c) || c == '@' || c == '.' || c == '_' || c == '-' || c == '+';
            });
-}
-
-std::string EncodeQuery(const std::string& text) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
 }
 
 std::string PersistentFile(const char* name) {
@@ -105,7 +91,7 @@ platform::Value DesktopPlugin::CallComm(const std::string& method, const platfor
         }
         bool hasPaid = platform::ArgAs<bool>(args, 1, false);
         std::string subject = std::string("Feedback ") + APP_VERSION + (hasPaid ? " (paying player)" : "");
-        backend.OpenUrl("mailto:" + address + "?subject=" + EncodeQuery(subject));
+        backend.OpenUrl("mailto:" + address + "?subject=" + QueryText::Encode(subject));
         return std::string();
     }
     ZRKTools::LogWarning("desktop plug-in has no method {0}.{1}", ZRKSdkHelper::COMM_CLASS, method);

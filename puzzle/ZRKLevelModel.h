@@ -101,6 +101,8 @@ public:
     bool IsChapterUnlock(int chapterId);
     // True when newly unlocked.
     bool UnlockChapter(int chapter);
+    // Reports a chapter unlocked with diamonds as a purchase of nothing.
+    void ReportUnlockData(int unlockChapter);
     std::string ReadUnlockChapter() const;
     void SaveUnlockChapter(const std::string& chapters);
     const std::vector<int>& GetUnlockChapterList() const { return mUnlockChapterList; }

@@ -5,6 +5,7 @@
 #include "core/ZRKEvent.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "features/ZRKReporter.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKDefSyncData.h"
 
@@ -114,6 +115,13 @@ bool ZRKLevelModel::UnlockChapter(int chapter) {
     }
     SaveUnlockChapter(text);
     return true;
+}
+
+void ZRKLevelModel::ReportUnlockData(int unlockChapter) {
+    ReportRechargeInfo info;
+    info.Star = ReadTotalFlower();
+    info.UnlockChapter = unlockChapter;
+    ZRKReporter::Inst().ReportRecharge(info);
 }
 
 std::string ZRKLevelModel::ReadUnlockChapter() const { return Store().getStrDataByKey(UNLOCK_CHAPTER_KEY, ""); }

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
 #include "core/ZRKTaskHelper.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKReporter.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -23,6 +25,7 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
+#include "shell/StatsData.h"
 #include "shell/ZRKAudioManager.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
@@ -39,6 +42,9 @@ constexpr float HINT_ALPHA = 0.2f, HINT_ALPHA_HIGH = 0.6f;
 constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also after a harvest is undone
 constexpr int BOARD_SCALE_TEST_ID = 2;
 constexpr int NO_FINISH_SOUND_TEST_ID = 3;
+// Play time of the first days after installation, and the one-time events at its milestones.
+constexpr int EARLY_DAYS = 3;
+constexpr std::pair<int, const char*> EARLY_PLAY_EVENTS[] = {{600, "T3_10"}, {1200, "T3_20"}, {1800, "T3_30"}};
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
@@ -705,6 +711,7 @@ void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
     if (const auto* ani = model.GetLevelAniABTestData()) info.LevelAniTest = ani->Id;
     if (const auto* scale = model.GetMapScaleTestData()) info.MapScaleTest = scale->Id;
     mLastReport = info;
+    ZRKReporter::Inst().ReportLevel(info);
     return info;
 }
 
@@ -730,8 +737,18 @@ void ZRKUILevel::OnLevelFinish() {
         TryIncCollectCropCount();
         HideAllHint();
     }
+    AddPlayTimeSinceInstall();
     store.commit();
     mFinishCo = StartTask(CoLevelFinish(isFirstLevelGuide));
+}
+
+void ZRKUILevel::AddPlayTimeSinceInstall() {
+    if (StatsData::shared().InstallDays() > EARLY_DAYS) return;
+    auto& model = ZRKLevelModel::Inst();
+    const int seconds = model.ReadPlayTimeSinceInstallDay3() + ZRKLevelManager::Inst().getPlayTime();
+    model.SavePlayTimeSinceInstallDay3(seconds);
+    for (const auto& [threshold, eventName] : EARLY_PLAY_EVENTS)
+        if (seconds >= threshold) ZRKSdkHelper::Inst().TrySendFBStandardEvent(eventName);
 }
 
 void ZRKUILevel::TryIncCollectCropCount() {

@@ -117,6 +117,8 @@ public:
     void OnLevelFinish();
     platform::Task CoLevelFinish(bool isFirstLevelGuide);
     void TryIncCollectCropCount();
+    // Adds this level's play time to the first days' total; sends the milestone events.
+    void AddPlayTimeSinceInstall();
     void EnableFinishedPieceCollider(bool isEnable);
 
     void PlaySound(const std::string& name) const;

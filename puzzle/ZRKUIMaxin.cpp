@@ -83,6 +83,7 @@ void ZRKUIMaxin::OnBtnUnlockClick() {
         ZRKUIMessage::QuickMsg("Unlock failed!");
         return;
     }
+    ZRKLevelModel::Inst().ReportUnlockData(mChapterId);
     ZRKAudioManager::Inst().PlaySound("UnlockCup");
     wallet.DecDiamond(chapter->UnlockDiamond);
     ZRKUIManager::Inst().CallUIMethod("SelectChapter", "UpdateItem", {mChapterId, true});

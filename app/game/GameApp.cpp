@@ -10,6 +10,7 @@
 #include "app/game/SceneDump.h"
 #include "app/game/ScriptRunner.h"
 #include "core/ZRKTools.h"
+#include "features/AppSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/MainLoop.h"
@@ -62,6 +63,10 @@ bool GameApp::SetUp(const char* argv0) {
             return false;
         }
         engine.SetBackend(std::move(backend));
+    }
+    if (std::string server = mOptions.reportServer; !server.empty()) {
+        if (server.back() == '/') server.pop_back();  // the report path starts with its own "/"
+        AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, server);
     }
     GameComposition::Install();
     if (!engine.GetResources().Instantiate("Scene", engine.Scene())) {

@@ -12,6 +12,7 @@ public:
         std::string dataDir, settingsDir, script, screenshot, dumpScene;
         int frames = 0;  // headless: frames to run (0 = until a script ends or quit)
         std::optional<uint32_t> seed;
+        std::string reportServer;  // replaces the report server prefix setting when given
     };
     explicit GameApp(Options options) : mOptions(std::move(options)) {}
     // Process exit code: 0 ok, 1 failed, 2 bad script.

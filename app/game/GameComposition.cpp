@@ -8,6 +8,8 @@
 #include "core/ZRKTimer.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKKochava.h"
+#include "features/ZRKReporter.h"
 #include "features/ZRKUIGuide.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
@@ -63,9 +65,10 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),  &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),   &ZRKAudioManager::Inst(),
-                                        &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst()};
+        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),   &ZRKLevelManager::Inst(),
+                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),    &ZRKAudioManager::Inst(),
+                                        &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst(), &ZRKReporter::Inst(),
+                                        &ZRKKochava::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;

@@ -18,6 +18,15 @@ int main(int argc, char** argv) try {
     app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame");
     app.add_option("--seed", o.seed, "Seed the game's random numbers, so a headless script replays exactly");
     app.add_option("--dump-scene", o.dumpScene, "Write the open screens and their labels as JSON at the end");
+    app.add_option("--report-server", o.reportServer,
+                   "Send the level and purchase reports to this server (default: the app setting, a local "
+                   "collector), e.g. http://127.0.0.1:8420")
+        ->check([](const std::string& url) {
+            const bool web = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+            return web && url.find_first_of("?# ") == std::string::npos
+                       ? std::string()
+                       : std::string("an http:// or https:// address without a query");
+        });
     app.set_version_flag("--version", std::string("cropfit ") + CROPFIT_VERSION);
     try {
         app.parse(argc, argv);

@@ -34,8 +34,8 @@ protected:
 
     RunResult Game(const std::string& args) {
         std::string out = (mDir / "out.txt").string();
-        std::string cmd =
-            BinDir() + "/cropfit --headless --data-dir " + (mDir / "data").string() + " " + args + " >" + out + " 2>&1";
+        std::string cmd = BinDir() + "/cropfit --headless --report-server http://127.0.0.1:1 --data-dir " +
+                          (mDir / "data").string() + " " + args + " >" + out + " 2>&1";
         int status = std::system(cmd.c_str());
         std::ifstream in(out);
         std::stringstream ss;

@@ -25,8 +25,8 @@ protected:
         fs::remove_all(sDir);
         fs::create_directories(sDir);
         std::string cmd = "cd '" + sDir.string() + "' && '" + BinDir() +
-                          "/cropfit' --headless --data-dir data --script '" + SourceDir() +
-                          "/scripts/demo/road.txt' >out.txt 2>&1";
+                          "/cropfit' --headless --report-server http://127.0.0.1:1 --data-dir data --script '" +
+                          SourceDir() + "/scripts/demo/road.txt' >out.txt 2>&1";
         int status = std::system(cmd.c_str());
         sCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         std::ifstream in(sDir / "out.txt");

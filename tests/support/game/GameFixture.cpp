@@ -5,8 +5,11 @@
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
+#include "features/AppSettings.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKKochava.h"
+#include "features/ZRKReporter.h"
 #include "features/ZRKUIGuide.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -36,6 +39,8 @@ void GameFixture::SetUp() {
                                   ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
                                   ZRKUICommonBoard>();
     ZRKMain::RegisterTemplateType();
+    // Reports go nowhere that listens: a closed loopback port.
+    AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, "http://127.0.0.1:1");
     ZRKGame::Wiring game;
     game.preloadModules = [] {
         return std::vector<ZRKIModule*>{&ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(),
@@ -45,7 +50,8 @@ void GameFixture::SetUp() {
     game.modules = [] {
         return std::vector<ZRKIModule*>{&ZRKPlayerData::Inst(), &ZRKGameTimeModel::Inst(), &ZRKAudioManager::Inst(),
                                         &ZRKSdkHelper::Inst(),  &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
-                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()};
+                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst(),  &ZRKReporter::Inst(),
+                                        &ZRKKochava::Inst()};
     };
     game.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     game.startGame = [] { ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish"); };

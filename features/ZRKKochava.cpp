@@ -1,0 +1,20 @@
+#include "features/ZRKKochava.h"
+
+#include "bridges/DesktopAttributionSdk.h"
+#include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKHelper.h"
+#include "features/AppSettings.h"
+
+ZRKKochava::ZRKKochava() : mSdk(std::make_unique<DesktopAttributionSdk>()) {}
+
+platform::Task ZRKKochava::OnInit() {
+    mSdk->SetAppGuid(AppSettings::Inst().Get(AppSettings::ATTRIBUTION_GUID));
+    mSdk->SetLogLevel("info");
+    mSdk->Init();
+    co_return;
+}
+
+void ZRKKochava::EventPurchase(float price) {
+    const std::string token = ZRKSdkHelper::Inst().GetDevToken();
+    mSdk->SendPurchase({token, "USD", price, token + "_" + std::to_string(ZRKHelper::Time())});
+}
