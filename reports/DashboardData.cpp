@@ -15,8 +15,8 @@ struct LevelTally {
     int attempts = 0, hints = 0, quits = 0, homeQuits = 0;
 };
 
-double Median(std::vector<int> values) {
-    if (values.empty()) return 0;
+std::optional<double> Median(std::vector<int> values) {
+    if (values.empty()) return std::nullopt;
     const size_t mid = values.size() / 2;
     std::nth_element(values.begin(), values.begin() + mid, values.end());
     if (values.size() % 2) return values[mid];
@@ -75,7 +75,8 @@ std::string DashboardData::FunnelCsv() const {
         "chapter,level,players,passed_players,pass_rate,median_duration_s,attempts,hints,quits,home_quits\n";
     for (const Level& l : levels)
         csv += fmt::format("{},{},{},{},{:.4f},{},{},{},{},{}\n", l.chapter, l.level, l.players, l.passedPlayers,
-                           l.PassRate(), l.medianDuration, l.attempts, l.hints, l.quits, l.homeQuits);
+                           l.PassRate(), l.medianDuration ? fmt::format("{}", *l.medianDuration) : "", l.attempts,
+                           l.hints, l.quits, l.homeQuits);
     return csv;
 }
 

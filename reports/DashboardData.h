@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct DashboardData {
         int players = 0;        // distinct devices with any report of the level
         int passedPlayers = 0;  // of those, the ones that passed it
         int attempts = 0;
-        double medianDuration = 0;  // seconds, over the passing attempts
+        std::optional<double> medianDuration;  // seconds, over the passing attempts; none without one
         int hints = 0;
         int quits = 0;
         int homeQuits = 0;

@@ -64,9 +64,10 @@ std::string FunnelSection(int chapter, const std::vector<const DashboardData::Le
     for (const auto* l : levels) {
         bars.push_back({std::to_string(l->level), static_cast<double>(l->players), l->PassRate()});
         rows += fmt::format(
-            "<tr class=\"level\" data-level=\"{0}_{1}\"><td>{1}</td><td>{2}</td><td>{3:.0f} %</td><td>{4:g} s</td>"
+            "<tr class=\"level\" data-level=\"{0}_{1}\"><td>{1}</td><td>{2}</td><td>{3:.0f} %</td><td>{4}</td>"
             "<td>{5}</td><td>{6}</td><td>{7}</td><td>{8}</td></tr>",
-            l->chapter, l->level, l->players, l->PassRate() * 100, l->medianDuration, l->attempts, l->hints, l->quits,
+            l->chapter, l->level, l->players, l->PassRate() * 100,
+            l->medianDuration ? fmt::format("{:g} s", *l->medianDuration) : "–", l->attempts, l->hints, l->quits,
             l->homeQuits);
     }
     return fmt::format(
