@@ -16,62 +16,16 @@
 
 #include "reports/SqliteReportStore.h"
 #include "tests/reports/ReportQuery.h"
+#include "tests/support/engine/ChildProcess.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
-// The collector program itself, started with a pipe on its standard output.
-class Collector {
+// The collector program itself.
+class Collector : public ChildProcess {
 public:
-    explicit Collector(const std::vector<std::string>& args) {
-        int out[2];
-        if (pipe(out) != 0) return;
-        std::vector<std::string> all = {BinDir() + "/cropfit-reports"};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        mPid = fork();
-        if (mPid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
-        mOut = out[0];
-    }
-    ~Collector() {
-        if (mPid > 0) Kill(SIGTERM);
-        if (mOut >= 0) close(mOut);
-    }
-    // The first line it prints, which names where it listens.
-    std::string FirstLine() {
-        std::string line;
-        char c;
-        while (read(mOut, &c, 1) == 1 && c != '\n') line += c;
-        return line;
-    }
-    int Kill(int signal) {
-        kill(mPid, signal);
-        return Wait();
-    }
-    int Wait() {
-        int status = 0;
-        waitpid(mPid, &status, 0);
-        mPid = -1;
-        return status;
-    }
-
-private:
-    pid_t mPid = -1;
-    int mOut = -1;
+    explicit Collector(const std::vector<std::string>& args) : ChildProcess(BinDir() + "/cropfit-reports", args) {}
 };
-
-int PortOf(const std::string& line) {
-    const size_t colon = line.rfind(':', line.find("/ "));
-    return colon == std::string::npos ? -1 : std::atoi(line.c_str() + colon + 1);
-}
 
 class CollectorProcessTest : public ::testing::Test {
 protected:
@@ -87,8 +41,8 @@ protected:
 
 TEST_F(CollectorProcessTest, AKillDuringLoadLosesNoAcknowledgedReport) {
     Collector collector({"--port", "0", "--db", Db()});
-    const std::string line = collector.FirstLine();
-    const int port = PortOf(line);
+    const std::string line = collector.ReadLine();
+    const int port = ListeningPort(line);
     ASSERT_GT(port, 0) << line;
     EXPECT_NE(line.find("http://127.0.0.1:"), std::string::npos) << "loopback unless told otherwise";
 
