@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,58 +9,11 @@
 #include "bridges/ZRKHttp.h"
 #include "platform/Engine.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/LoopbackServer.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// A loopback server that records the targets it was asked for.
-class LoopbackServer {
-public:
-    LoopbackServer() {
-        mServer.Get(".*", [this](const httplib::Request& req, httplib::Response& res) {
-            if (req.path == "/slow") std::this_thread::sleep_for(std::chrono::milliseconds(400));
-            if (req.path == "/refuse") {
-                res.status = 400;
-                res.set_content("bad option", "text/plain");
-            }
-            std::lock_guard lock(mMutex);
-            mTargets.push_back(req.target);
-        });
-        mServer.set_keep_alive_timeout(1);  // so that stopping does not wait for the client's idle connection
-        mPort = mServer.bind_to_any_port("127.0.0.1");
-        mThread = std::thread([this] { mServer.listen_after_bind(); });
-    }
-    ~LoopbackServer() {
-        mServer.stop();
-        mThread.join();
-    }
-    std::string Url(const std::string& target) const { return "http://127.0.0.1:" + std::to_string(mPort) + target; }
-    std::vector<std::string> Targets() {
-        std::lock_guard lock(mMutex);
-        return mTargets;
-    }
-
-private:
-    httplib::Server mServer;
-    int mPort = 0;
-    std::thread mThread;
-    std::mutex mMutex;
-    std::vector<std::string> mTargets;
-};
-
-// A loopback port with nothing listening on it.
-int ClosedPort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 class ZRKHttpTest : public EngineFixture {
 protected:
@@ -100,7 +48,7 @@ TEST_F(ZRKHttpTest, EachFailureLogsOneLineWithItsErrorText) {
         std::string url, text;
     };
     const std::vector<Case> cases = {
-        {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/r", "Couldn't connect"},
+        {"http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/r", "Couldn't connect"},
         {server.Url("/refuse"), "HTTP 400: bad option"},
     };
     for (const Case& c : cases) {
