@@ -6,6 +6,8 @@
 #include <map>
 
 #include "bridges/DesktopPlugin.h"
+#include "bridges/ZRKFBHelper.h"
+#include "bridges/ZRKSocialModel.h"
 #include "core/ZRKEvent.h"
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
@@ -162,6 +164,7 @@ void ZRKSdkHelper::ContactUs() {
 void ZRKSdkHelper::RateUs() {
     std::string url = AppCfg("ZRKGPUrl", "");
     if (!url.empty()) mAndroidComm.CallStatic("urlView", {url});
+    ZRKSocialModel::Inst().rateSuccess();
 }
 
 std::string ZRKSdkHelper::GetVersionStr() { return CallText(mAndroidComm, "getAppVersionName"); }
@@ -207,7 +210,9 @@ void ZRKSdkHelper::DisableFBEvent(const std::string& eventName) {
     if (!store.getBoolDataByKey(key, false)) store.setBoolDataByKey(key, true);
 }
 
-void ZRKSdkHelper::FBStandardEvent(const std::string& eventName) { ZRKTools::Log("FBStandardEvent: {0}", eventName); }
+void ZRKSdkHelper::FBStandardEvent(const std::string& eventName) { ZRKFBHelper::Inst().LogEvent(eventName); }
+
+void ZRKSdkHelper::EventPurchaseFinish() { ZRKFBHelper::Inst().LogEvent("EventPurchaseFinish"); }
 
 // ---- answers of the plug-in ----
 

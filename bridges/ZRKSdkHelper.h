@@ -55,6 +55,7 @@ public:
     bool TrySendFBStandardEvent(const std::string& eventName);
     void DisableFBEvent(const std::string& eventName);
     void FBStandardEvent(const std::string& eventName);
+    void EventPurchaseFinish();
 
     // ---- no effect on this device family; fixed results ----
     void IAPHandleAfterGameInit() {}

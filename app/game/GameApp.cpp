@@ -9,6 +9,8 @@
 #include "app/game/GameComposition.h"
 #include "app/game/SceneDump.h"
 #include "app/game/ScriptRunner.h"
+#include "bridges/DesktopSocialSdk.h"
+#include "bridges/ZRKFBHelper.h"
 #include "core/ZRKTools.h"
 #include "features/AppSettings.h"
 #include "platform/Engine.h"
@@ -68,6 +70,7 @@ bool GameApp::SetUp(const char* argv0) {
         if (server.back() == '/') server.pop_back();  // the report path starts with its own "/"
         AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, server);
     }
+    if (!mOptions.deepLink.empty()) ZRKFBHelper::Inst().SetSdk(std::make_unique<DesktopSocialSdk>(mOptions.deepLink));
     GameComposition::Install();
     if (!engine.GetResources().Instantiate("Scene", engine.Scene())) {
         std::cerr << "cropfit: the scene could not be loaded from " << engine.DataPath() << "\n";

@@ -13,6 +13,7 @@ public:
         int frames = 0;  // headless: frames to run (0 = until a script ends or quit)
         std::optional<uint32_t> seed;
         std::string reportServer;  // replaces the report server prefix setting when given
+        std::string deepLink;      // the app link the game is started as installed through
     };
     explicit GameApp(Options options) : mOptions(std::move(options)) {}
     // Process exit code: 0 ok, 1 failed, 2 bad script.

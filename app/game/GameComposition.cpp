@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "bridges/ZRKFBHelper.h"
 #include "bridges/ZRKSdkHelper.h"
+#include "bridges/ZRKSocialModel.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
 #include "features/ZRKGuideManager.h"
@@ -68,7 +70,7 @@ ZRKGame::Wiring GameComposition::Wiring() {
         return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),   &ZRKLevelManager::Inst(),
                                         &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),    &ZRKAudioManager::Inst(),
                                         &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst(), &ZRKReporter::Inst(),
-                                        &ZRKKochava::Inst()};
+                                        &ZRKSocialModel::Inst(),   &ZRKKochava::Inst(),      &ZRKFBHelper::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;

@@ -27,6 +27,8 @@ int main(int argc, char** argv) try {
                        ? std::string()
                        : std::string("an http:// or https:// address without a query");
         });
+    app.add_option("--deep-link", o.deepLink,
+                   "Start as if installed through this app link (its ad source, when it names one, is recorded once)");
     app.set_version_flag("--version", std::string("cropfit ") + CROPFIT_VERSION);
     try {
         app.parse(argc, argv);

@@ -121,3 +121,19 @@ TEST_F(GameCliTest, HelpVersionAndBadOptions) {
     EXPECT_NE(v.output.find("cropfit "), std::string::npos);
     EXPECT_EQ(Game("--frames many").code, 2);
 }
+
+TEST_F(GameCliTest, ADeepLinkIsTheInstallLinkAndABadReportServerIsRefused) {
+    RunResult r = Game("--frames 120 --deep-link 'cropfit://open?adsrc=cli_test'");
+    ASSERT_EQ(r.code, 0) << r.output;
+    std::ifstream log(mDir / "data/cropfit.log");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("deep link ret adsrc : cli_test"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mDir / "data/SocialEvents.jsonl"));
+
+    for (const char* bad : {"ftp://host", "http://host/?x=1", "127.0.0.1:8420"}) {
+        RunResult refused = Game(std::string("--frames 1 --report-server '") + bad + "'");
+        EXPECT_EQ(refused.code, 2) << bad;
+        EXPECT_NE(refused.output.find("an http:// or https:// address without a query"), std::string::npos) << bad;
+    }
+}

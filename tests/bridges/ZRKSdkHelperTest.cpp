@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridges/DesktopServer.h"
+#include "bridges/DesktopSocialSdk.h"
 #include "bridges/DesktopStore.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
@@ -183,8 +184,12 @@ TEST_F(ZRKSdkHelperTest, SocialEventsGoOutOncePerNewInstall) {
     EXPECT_FALSE(Sdk().TrySendFBStandardEvent("T3_10"));
     Sdk().DisableFBEvent("T3_20");
     EXPECT_FALSE(Sdk().TrySendFBStandardEvent("T3_20"));
-    EXPECT_EQ(mLog.Count("FBStandardEvent: "), 1u);
     EXPECT_TRUE(ZRKDefSyncData::shared().getBoolDataByKey("fb_event_T3_10"));
+    // What reached the social SDK (the desktop one logs each event as a line).
+    std::ifstream events(PersistentFile(DesktopSocialSdk::FILE_NAME));
+    std::vector<std::string> sent;
+    for (std::string line; std::getline(events, line);) sent.push_back(nlohmann::json::parse(line).value("event", ""));
+    EXPECT_EQ(sent, std::vector<std::string>{"T3_10"});
 }
 
 TEST_F(ZRKSdkHelperTest, OnlyTheRunOfANewInstallMaySendTheSocialEvents) {
