@@ -40,7 +40,7 @@ void ZRKUISetting::OnInit() {
     for (auto [btn, handler] : handlers)
         if (btn) AddOnClickWithAnimation(btn, handler);
 
-    // Data sync needs the server sync screen; until it is part of the game the button stays hidden.
+    // The sync button needs the server sync screen; a build without that screen hides it.
     if (mDataSyncBtn) mDataSyncBtn->SetActive(ZRKUIManager::ClassExists(DATA_SYNC_CLASS));
 }
 

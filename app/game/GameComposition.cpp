@@ -12,6 +12,7 @@
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKKochava.h"
 #include "features/ZRKReporter.h"
+#include "features/ZRKUIDataSync.h"
 #include "features/ZRKUIGuide.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
@@ -57,7 +58,7 @@ void GameComposition::Install() {
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide>();
+                                  ZRKUIGuide, ZRKUIDataSync>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {

@@ -65,11 +65,13 @@ TEST_F(ZRKUISettingTest, AVolumeTurnedOffEarlierShowsOffWhenTheBoardOpensAgain) 
     EXPECT_EQ(LabelOf("Setting", "Board/BtnSound/Animation/Label")->text, "on");
 }
 
-TEST_F(ZRKUISettingTest, OutsideALevelThereIsNoQuitButtonAndNoDataSyncYet) {
+TEST_F(ZRKUISettingTest, OutsideALevelThereIsNoQuitButtonAndTheSyncButtonOpensTheDataSync) {
     EXPECT_FALSE(Shows("Board/BtnQUit"));
-    EXPECT_FALSE(Shows("Board/BtnDataSync"));
+    EXPECT_TRUE(Shows("Board/BtnDataSync"));
     EXPECT_TRUE(Shows("Board/BtnSupport"));
     EXPECT_TRUE(Shows("Board/BtnRateUs"));
+    Tap("Setting", "Board/BtnDataSync");
+    EXPECT_TRUE(IsOpen("DataSync"));
 }
 
 // A shipped level under the board.

@@ -10,6 +10,7 @@
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKKochava.h"
 #include "features/ZRKReporter.h"
+#include "features/ZRKUIDataSync.h"
 #include "features/ZRKUIGuide.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -37,7 +38,7 @@ void GameFixture::SetUp() {
     UIFixture::SetUp();
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
-                                  ZRKUICommonBoard>();
+                                  ZRKUICommonBoard, ZRKUIDataSync>();
     ZRKMain::RegisterTemplateType();
     // Reports go nowhere that listens: a closed loopback port.
     AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, "http://127.0.0.1:1");
