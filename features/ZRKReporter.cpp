@@ -28,7 +28,9 @@ void AddUnused(std::vector<std::string>& values, int count) {
 }  // namespace
 
 platform::Task ZRKReporter::OnInit() {
-    mServerPrefix = AppSettings::Inst().Get(AppSettings::SERVER_PREFIX) + REPORT_PATH;
+    std::string prefix = AppSettings::Inst().Get(AppSettings::SERVER_PREFIX);
+    if (!prefix.empty() && prefix.back() == '/') prefix.pop_back();  // the path brings its own
+    mServerPrefix = prefix + REPORT_PATH;
     mInstallDays = StatsData::shared().InstallDays();
     mVersion = StatsData::shared().getCurVersionCode();
     mToken = ZRKSdkHelper::Inst().GetDevToken();

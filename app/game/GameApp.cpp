@@ -66,10 +66,7 @@ bool GameApp::SetUp(const char* argv0) {
         }
         engine.SetBackend(std::move(backend));
     }
-    if (std::string server = mOptions.reportServer; !server.empty()) {
-        if (server.back() == '/') server.pop_back();  // the report path starts with its own "/"
-        AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, server);
-    }
+    if (!mOptions.reportServer.empty()) AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, mOptions.reportServer);
     if (!mOptions.deepLink.empty()) ZRKFBHelper::Inst().SetSdk(std::make_unique<DesktopSocialSdk>(mOptions.deepLink));
     GameComposition::Install();
     if (!engine.GetResources().Instantiate("Scene", engine.Scene())) {
