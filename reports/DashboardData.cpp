@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <ctime>
 #include <map>
 #include <set>
@@ -17,10 +18,10 @@ struct LevelTally {
 
 std::optional<double> Median(std::vector<int> values) {
     if (values.empty()) return std::nullopt;
-    const size_t mid = values.size() / 2;
+    const auto mid = static_cast<std::ptrdiff_t>(values.size() / 2);
     std::nth_element(values.begin(), values.begin() + mid, values.end());
-    if (values.size() % 2) return values[mid];
-    const int upper = values[mid];
+    const int upper = values[static_cast<size_t>(mid)];
+    if (values.size() % 2) return upper;
     const int lower = *std::max_element(values.begin(), values.begin() + mid);
     return (lower + upper) / 2.0;
 }

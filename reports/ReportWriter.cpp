@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstddef>
+
 ReportWriter::ReportWriter(std::unique_ptr<ReportStore> store) : mStore(std::move(store)), mThread([this] { Run(); }) {}
 
 ReportWriter::~ReportWriter() {
@@ -32,7 +35,7 @@ void ReportWriter::Run() {
             std::unique_lock lock(mMutex);
             mWake.wait(lock, [this] { return mStopping || !mQueue.empty(); });
             if (mQueue.empty()) return;  // stopping, and everything handed over is written
-            const size_t take = std::min(mQueue.size(), MAX_BATCH);
+            const auto take = static_cast<std::ptrdiff_t>(std::min(mQueue.size(), MAX_BATCH));
             batch.assign(std::make_move_iterator(mQueue.begin()), std::make_move_iterator(mQueue.begin() + take));
             mQueue.erase(mQueue.begin(), mQueue.begin() + take);
         }

@@ -29,7 +29,7 @@ sigset_t StopSignals() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app{"cropfit-reports: receives the game's level and purchase reports and serves their dashboard"};
     int port = 8420;
     std::string bind = "127.0.0.1";
@@ -45,34 +45,33 @@ int main(int argc, char** argv) {
     const sigset_t signals = StopSignals();
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    try {
-        StoreOpener opener;
-        std::string where;
-        if (!postgres.empty()) {
-            opener = PostgresReportStore::Opener(postgres);
-            where = "PostgreSQL";
-        } else {
-            if (db.empty()) {
-                std::filesystem::create_directories(DataFolder());
-                db = (DataFolder() / "reports.db").string();
-            }
-            opener = SqliteReportStore::Opener(db);
-            where = db;
+    StoreOpener opener;
+    std::string where;
+    if (!postgres.empty()) {
+        opener = PostgresReportStore::Opener(postgres);
+        where = "PostgreSQL";
+    } else {
+        if (db.empty()) {
+            std::filesystem::create_directories(DataFolder());
+            db = (DataFolder() / "reports.db").string();
         }
-        ReportServer server(opener);
-        const int bound = server.Start(bind, port);
-        if (bound < 0) {
-            fmt::print(stderr, "cropfit-reports: cannot listen on {}:{}\n", bind, port);
-            return 1;
-        }
-        fmt::print("cropfit-reports: listening on http://{}:{}/ (store: {})\n", bind, bound, where);
-        std::fflush(stdout);
-        int signal = 0;
-        sigwait(&signals, &signal);
-        server.Stop();
-    } catch (const std::exception& e) {
-        fmt::print(stderr, "cropfit-reports: {}\n", e.what());
+        opener = SqliteReportStore::Opener(db);
+        where = db;
+    }
+    ReportServer server(opener);
+    const int bound = server.Start(bind, port);
+    if (bound < 0) {
+        fmt::print(stderr, "cropfit-reports: cannot listen on {}:{}\n", bind, port);
         return 1;
     }
+    fmt::print("cropfit-reports: listening on http://{}:{}/ (store: {})\n", bind, bound, where);
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&signals, &signal);
+    server.Stop();
     return 0;
+} catch (const std::exception& e) {
+    // A store that cannot be opened, a folder that cannot be made: said, not aborted.
+    fmt::print(stderr, "cropfit-reports: {}\n", e.what());
+    return 1;
 }

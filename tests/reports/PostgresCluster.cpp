@@ -32,8 +32,12 @@ PostgresCluster::PostgresCluster(bool durable) : mBinDir(FindBinDir()) {
         mError = "the PostgreSQL server programs are not installed";
         return;
     }
-    char pattern[] = "/tmp/cropfit-pg-XXXXXX";
-    mDir = mkdtemp(pattern);
+    std::string pattern = (fs::temp_directory_path() / "cropfit-pg-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        mError = "cannot make a temporary folder";
+        return;
+    }
+    mDir = pattern;
     if (const passwd* user = Unprivileged()) {
         if (chown(mDir.c_str(), user->pw_uid, user->pw_gid) != 0) {
             mError = "cannot hand the folder to nobody";
