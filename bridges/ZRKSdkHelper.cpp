@@ -9,6 +9,7 @@
 #include "core/ZRKEvent.h"
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
+#include "shell/StatsData.h"
 #include "shell/ZRKMain.h"
 #include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
@@ -101,6 +102,7 @@ ZRKSdkHelper::~ZRKSdkHelper() {
 }
 
 void ZRKSdkHelper::BeforeInit() {
+    StatsDataApp::SetVersionSource([] { return mInstance ? mInstance->GetVersionStr() : std::string(); });
     SetPlugin(std::make_unique<DesktopPlugin>());
     auto backPressed = std::make_shared<bool>(false);
     mBackPressed = backPressed;
@@ -118,6 +120,7 @@ void ZRKSdkHelper::SetPlugin(std::unique_ptr<Plugin> plugin) {
 }
 
 platform::Task ZRKSdkHelper::OnInit() {
+    if (StatsData::shared().IsAppInstall()) ZRKDefSyncData::shared().setBoolDataByKey(strNeedSendFBEventKey, true);
     saveAllAppCfgToPlatform();
     std::string channel = "GooglePlay_" + CallText(mAndroidComm, "getCountryIso");
     PluginClass(mPlugin.get(), ANALYTICS_CLASS)

@@ -1,10 +1,12 @@
 #include "shell/ZRKDateModel.h"
 
 #include "core/ZRKHelper.h"
+#include "shell/StatsData.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 
 ZRKDateModel::ZRKDateModel() {
+    SetNewDayWork(NewDayStep::eStatistics, [] { StatsData::shared().updateLoginInfo(false); });
     SetNewDayWork(NewDayStep::eGameTime, [] { ZRKGameTimeModel::Inst().resetData(); });
 }
 

@@ -1,3 +1,8 @@
 #include "shell/ZRKInit.h"
 
-platform::Task ZRKInit::OnInit() { co_return; }
+#include "shell/StatsData.h"
+
+platform::Task ZRKInit::OnInit() {
+    StatsData::shared();
+    co_return;
+}

@@ -11,7 +11,9 @@
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
 #include "platform/Engine.h"
+#include "platform/Singleton.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "shell/StatsData.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
@@ -185,6 +187,17 @@ TEST_F(ZRKSdkHelperTest, SocialEventsGoOutOncePerNewInstall) {
     EXPECT_TRUE(ZRKDefSyncData::shared().getBoolDataByKey("fb_event_T3_10"));
 }
 
+TEST_F(ZRKSdkHelperTest, OnlyTheRunOfANewInstallMaySendTheSocialEvents) {
+    Sdk().OnInit().Step();
+    EXPECT_TRUE(ZRKDefSyncData::shared().getBoolDataByKey(ZRKSdkHelper::strNeedSendFBEventKey));
+    EXPECT_FLOAT_EQ(StatsData::shared().AppVersion(), 1.0f);  // the device's version
+    ZRKDefSyncData::shared().setBoolDataByKey(ZRKSdkHelper::strNeedSendFBEventKey, false);
+    platform::SingletonRegistry::ResetAll();
+    platform::Engine::Get().SetPersistentDataPath(mDataDir.string());
+    Sdk().OnInit().Step();
+    EXPECT_FALSE(ZRKDefSyncData::shared().getBoolDataByKey(ZRKSdkHelper::strNeedSendFBEventKey));
+}
+
 TEST_F(ZRKSdkHelperTest, TheDesktopStoreRecordsPurchasesAndAnswersWithItsResultCode) {
     Sdk().IapPay("gems_100");
     Frames(1);
@@ -255,6 +268,7 @@ TEST_F(ZRKSdkHelperTest, AppSettingsGoToThePlugInAndNameTheStorePage) {
         .write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
     platform::Engine::Get().SetSettingsPath((mDataDir / "Settings").string());
 
+    StatsData::shared();  // the first preload module has counted this start
     RecordingPlugin& plugin = UseRecorder();
     auto init = Sdk().OnInit();
     init.Step();
