@@ -20,7 +20,7 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    enum class Key { Back, Screenshot, Other };
+    enum class Key { Back, Screenshot, Tools, Other };  // Tools: the makers' key
     Key key = Key::Other;
     bool down = true;
 };

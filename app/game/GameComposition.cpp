@@ -3,12 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "bridges/AdNetworkAdapter.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUITest.h"
+#include "monetisation/ZRKABTestModel.h"
+#include "monetisation/ZRKAdsManager.h"
+#include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKAppModel.h"
+#include "monetisation/ZRKRechargeModel.h"
+#include "monetisation/ZRKUIRecharge.h"
+#include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
@@ -53,7 +62,7 @@ void GameComposition::Install() {
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide>();
+                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {
@@ -63,9 +72,11 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),  &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),   &ZRKAudioManager::Inst(),
-                                        &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst()};
+        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKRechargeModel::Inst(), &ZRKAdsModel::Inst(),
+                                        &ZRKAppModel::Inst(),      &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
+                                        &ZRKPlayerData::Inst(),    &ZRKAdsManager::Inst(),    &ZRKSdkHelper::Inst(),
+                                        &ZRKABTestModel::Inst(),   &ZRKAudioManager::Inst(),  &ZRKGuideModel::Inst(),
+                                        &ZRKGuideManager::Inst(),  &AdNetworkAdapter::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;
@@ -76,6 +87,16 @@ ZRKGame::Wiring GameComposition::Wiring() {
             return true;
         });
         ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
+        ZRKAdsManager::Inst().TryShowBannerAds();
+        // The makers' key opens the test panel; nothing in the player's flow does.
+        platform::Engine::Get().Input().onKey.push_back([](const platform::KeyEvent& e) {
+            if (e.key == platform::KeyEvent::Key::Tools && e.down) ZRKUIManager::Inst().TryOpenUI("Test");
+        });
+    };
+    w.homeRecover = [] {
+        if (ZRKRechargeModel::Inst().IsInPurchasing()) return;
+        ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
+        ZRKAdsManager::Inst().TryShowAds(PopAdsType::eNormal, true);
     };
     w.focusChanged = [](bool focus) {
         if (focus)

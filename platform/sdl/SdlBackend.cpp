@@ -119,6 +119,8 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
             k.key = KeyEvent::Key::Back;
         else if (key == SDLK_F12)
             k.key = KeyEvent::Key::Screenshot;
+        else if (key == SDLK_F10)
+            k.key = KeyEvent::Key::Tools;
         else
             return true;
         engine.Input().QueueKey(k);

@@ -34,7 +34,7 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
     EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
     EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
-    EXPECT_EQ(ZRKGame::mModules.size(), 8u);
+    EXPECT_EQ(ZRKGame::mModules.size(), 14u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
 }
 
