@@ -15,7 +15,7 @@
 namespace {
 
 constexpr platform::Vec2 ITEM_CELL{540, 115};
-constexpr float FIRST_ROW_Y = 290;
+constexpr float FIRST_ROW_Y = -60;  // the grid centres its page on the view
 
 void SetText(platform::Node* item, const char* path, const std::string& text) {
     if (platform::Node* n = item->Find(path))

@@ -2,12 +2,20 @@
 
 #include <vector>
 
+#include "bridges/AdNetworkAdapter.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUITest.h"
+#include "monetisation/ZRKABTestModel.h"
+#include "monetisation/ZRKAdsManager.h"
+#include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKAppModel.h"
+#include "monetisation/ZRKRechargeModel.h"
+#include "monetisation/ZRKUIRecharge.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "puzzle/ZRKLevelManager.h"
@@ -34,7 +42,7 @@ void GameFixture::SetUp() {
     UIFixture::SetUp();
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
-                                  ZRKUICommonBoard>();
+                                  ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest>();
     ZRKMain::RegisterTemplateType();
     ZRKGame::Wiring game;
     game.preloadModules = [] {
@@ -43,9 +51,11 @@ void GameFixture::SetUp() {
     };
     // Every module the game layer's screens rely on, each after those it needs.
     game.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKPlayerData::Inst(), &ZRKGameTimeModel::Inst(), &ZRKAudioManager::Inst(),
-                                        &ZRKSdkHelper::Inst(),  &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
-                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()};
+        return std::vector<ZRKIModule*>{&ZRKPlayerData::Inst(),   &ZRKGameTimeModel::Inst(), &ZRKRechargeModel::Inst(),
+                                        &ZRKAdsModel::Inst(),     &ZRKAppModel::Inst(),      &ZRKAudioManager::Inst(),
+                                        &ZRKLevelModel::Inst(),   &ZRKLevelManager::Inst(),  &ZRKAdsManager::Inst(),
+                                        &ZRKSdkHelper::Inst(),    &ZRKABTestModel::Inst(),   &ZRKGuideModel::Inst(),
+                                        &ZRKGuideManager::Inst(), &AdNetworkAdapter::Inst()};
     };
     game.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     game.startGame = [] { ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish"); };
