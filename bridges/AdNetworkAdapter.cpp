@@ -21,8 +21,9 @@ platform::Task AdNetworkAdapter::OnInit() {
 
 void AdNetworkAdapter::RegisterCallbacks() {
     auto& cb = mNetwork->callbacks;
-    cb.onRewardedAvailabilityChanged = [](bool available) {
+    cb.onRewardedAvailabilityChanged = [this](bool available) {
         ZRKTools::Log("rewarded video availability changed: {0}", available);
+        if (onRewardAvailabilityChanged) onRewardAvailabilityChanged();
     };
     cb.onRewardedEnded = [] { ZRKTools::Log("rewarded video ended"); };
     cb.onRewardedShowFailed = [](int code, const std::string& description) {

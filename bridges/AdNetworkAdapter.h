@@ -28,6 +28,7 @@ public:
     void HideBanner();
 
     std::function<void()> onRewarded;
+    std::function<void()> onRewardAvailabilityChanged;
     bool mIsBannerLoaded = false;
 
 private:

@@ -6,8 +6,10 @@
 #include "monetisation/ShowAdsOpportunity.h"
 #include "monetisation/ZRKAdsManager.h"
 #include "monetisation/ZRKAdsModel.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
@@ -17,6 +19,8 @@
 namespace {
 
 constexpr const char* TABLE = "ScrollView/Table/";
+const char* const INPUT_ROWS[] = {"UnlockLevel", "AddDiamond", "LevelAniAbTest", "AdsDurationTest", "MapScaleTest"};
+const platform::Color INPUT_COLOR{1, 1, 1, 1}, FOCUSED_INPUT_COLOR{1, 0.93f, 0.62f, 1};
 
 std::string ButtonOf(const std::string& row) { return TABLE + row + "/Button"; }
 
@@ -49,6 +53,19 @@ void ZRKUITest::OnInit() {
     for (const std::string& name : mAdsTestNameList) inert.push_back(ButtonOf(name));
     for (const std::string& path : inert)
         wire(path, "OnNoEffectClick", [this](const platform::Args&) { OnNoEffectClick(); });
+    ExposeMethod("OnInputClick", [this](const platform::Args& a) { OnInputClick(platform::ArgAs<std::string>(a, 0)); });
+    for (const char* row : INPUT_ROWS) {
+        std::string path = std::string(TABLE) + row + "/InputBg";
+        if (platform::Node* bg = ZRKGetChild(path)) {
+            AddOnClickWithAnimation(bg, "OnInputClick", {std::string(row)});
+            mWiredButtons.push_back(path);
+        }
+    }
+    mAlive = std::make_shared<bool>(true);
+    platform::Engine::Get().Input().onKey.push_back(
+        [this, alive = std::weak_ptr<bool>(mAlive)](const platform::KeyEvent& e) {
+            if (alive.lock()) OnKey(e);
+        });
     if (auto* status = ZRKGetChild<platform::Label>(std::string(TABLE) + "NormalStart/LabelStatus"))
         status->text = ZRKSdkHelper::Inst().RobustIsNormalStart() ? "YES" : "NO";
 }
@@ -57,6 +74,25 @@ void ZRKUITest::OnUnInit() {
     for (const std::string& path : mWiredButtons) DelOnClickWithAnimation(ZRKGetChild(path));
     mWiredButtons.clear();
     mAdsTestNameList.clear();
+    mAlive.reset();
+}
+
+void ZRKUITest::OnInputClick(const std::string& row) {
+    mFocusedRow = row;
+    for (const char* name : INPUT_ROWS)
+        if (auto* bg = ZRKGetChild<platform::Sprite>(std::string(TABLE) + name + "/InputBg"))
+            bg->color = name == row ? FOCUSED_INPUT_COLOR : INPUT_COLOR;
+}
+
+void ZRKUITest::OnKey(const platform::KeyEvent& e) {
+    if (mFocusedRow.empty() || !e.down || !IsOpen(mUIName)) return;
+    auto* input = ZRKGetChild<platform::Label>(std::string(TABLE) + mFocusedRow + "/Input");
+    if (!input) return;
+    if (e.key == platform::KeyEvent::Key::Erase && !input->text.empty()) input->text.pop_back();
+    if (e.key != platform::KeyEvent::Key::Text) return;
+    for (char c : e.text)
+        if (((c >= '0' && c <= '9') || (c == '-' && input->text.empty())) && input->text.size() < MAX_INPUT_LENGTH)
+            input->text += c;
 }
 
 void ZRKUITest::OnOpen(const platform::Args&) {

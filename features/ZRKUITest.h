@@ -1,7 +1,9 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Input.h"
 #include "ui/ZRKUI.h"
 
 // The makers' debug panel: internal facts (the last start, the ad pacing), unlocking levels,
@@ -25,6 +27,9 @@ public:
     void OnTestBtnClick();
     void OnCloseBtnClick() { Close(); }
     void OnNoEffectClick() {}
+    // Typing goes to the input of the row clicked last.
+    void OnInputClick(const std::string& row);
+    static constexpr size_t MAX_INPUT_LENGTH = 9;
 
     std::vector<std::string> mAdsTestNameList;
 
@@ -33,6 +38,9 @@ private:
     bool ReadInput(const std::string& row, int& value);
     void SetInput(const std::string& row, int value);
     void UnlockLevels(int count);
+    void OnKey(const platform::KeyEvent& e);
 
     std::vector<std::string> mWiredButtons;
+    std::string mFocusedRow;
+    std::shared_ptr<bool> mAlive;  // lets the engine's key handler outlive this screen
 };

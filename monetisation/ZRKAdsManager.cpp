@@ -27,7 +27,12 @@ platform::Task ZRKAdsManager::OnInit() {
     BackAdsHelper::Inst();
     RewardAdsHelper::Inst();
     store.commit();
-    AdNetworkAdapter::Inst().onRewarded = [] { ZRKAdsManager::Inst().OnWatchRewardVideoSuccess(); };
+    auto& adapter = AdNetworkAdapter::Inst();
+    adapter.onRewarded = [] { ZRKAdsManager::Inst().OnWatchRewardVideoSuccess(); };
+    // The level's offer follows the network: a video that loads later still gets its button.
+    adapter.onRewardAvailabilityChanged = [] {
+        if (ZRKUIManager::Inst().IsOpen("Level")) ZRKUIManager::Inst().CallUIMethod("Level", "UpdateWatchAdsBtn");
+    };
     co_return;
 }
 

@@ -20,9 +20,11 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    enum class Key { Back, Screenshot, Tools, Other };  // Tools: the makers' key
+    // Tools: the makers' key; Text: characters typed (in `text`); Erase: the character before.
+    enum class Key { Back, Screenshot, Tools, Text, Erase, Other };
     Key key = Key::Other;
     bool down = true;
+    std::string text;  // UTF-8, for Text
 };
 
 // Routes pointer events to the topmost collider under them and drives the per-node listeners:

@@ -109,6 +109,9 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
             break;
         }
         return true;
+    case SDL_TEXTINPUT:
+        engine.Input().QueueKey({KeyEvent::Key::Text, true, e.text.text});
+        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) return true;
@@ -121,6 +124,8 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
             k.key = KeyEvent::Key::Screenshot;
         else if (key == SDLK_F10)
             k.key = KeyEvent::Key::Tools;
+        else if (key == SDLK_BACKSPACE)
+            k.key = KeyEvent::Key::Erase;
         else
             return true;
         engine.Input().QueueKey(k);
