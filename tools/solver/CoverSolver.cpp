@@ -29,6 +29,7 @@ CoverSolver::CoverSolver(const CoverProblem& problem) {
         if (CoverProblem::Need(c.type) > 0) mNeed.Add(bitOf[i]);
         if (c.type == HexagonType::eFill2) mTwice.Add(bitOf[i]);
     }
+    mPieceCount = problem.pieces.size();
     std::map<std::vector<LatticePoint>, int> shapeOf;
     std::vector<std::vector<LatticePoint>> shapes;
     for (size_t p = 0; p < problem.pieces.size(); ++p) {
@@ -134,4 +135,12 @@ CoverSolver::Result CoverSolver::Solve(long cap) const {
     for (int b = 0; b < mCoverable; ++b) free1.Add(b);
     search.Run(0, static_cast<int>(mPlacements.size()), free1, free2);
     return search.result;
+}
+
+std::vector<int> CoverSolver::PlacementsPerPiece() const {
+    std::vector<int> perShape(mShapePieces.size(), 0), out(mPieceCount, 0);
+    for (const Placement& p : mPlacements) ++perShape[p.shape];
+    for (size_t s = 0; s < mShapePieces.size(); ++s)
+        for (int piece : mShapePieces[s]) out[piece] = perShape[s];
+    return out;
 }

@@ -31,7 +31,8 @@ public:
 
     // Counts solutions, stopping at `cap` (at least 1).
     Result Solve(long cap) const;
-    int PlacementCount() const { return static_cast<int>(mPlacements.size()); }
+    // How many places on the empty board each piece of the problem fits.
+    std::vector<int> PlacementsPerPiece() const;
 
 private:
     struct Placement {
@@ -41,6 +42,7 @@ private:
     };
     struct Search;
 
+    size_t mPieceCount = 0;
     int mCoverable = 0;                          // cells with a bit: the ones a piece can cover and count
     CellSet mNeed;                               // cells that must be covered
     CellSet mTwice;                              // fill-twice cells

@@ -5,13 +5,10 @@
 
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/JsonDesCfgParser.h"
-#include "storage/ZRKGameConfig.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool Load(const std::string& path, ZRKGameConfig& doc, std::string& error) {
+bool RoundReader::Load(const std::string& path, ZRKGameConfig& doc, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return error = path + ": cannot be read", false;
     std::string text(std::istreambuf_iterator<char>(in), {});
@@ -23,8 +20,6 @@ bool Load(const std::string& path, ZRKGameConfig& doc, std::string& error) {
     if (!doc.initWithString(text)) return error = path + ": not a document of tables", false;
     return true;
 }
-
-}  // namespace
 
 std::string RoundReader::BoardFileFor(const std::string& roundFile) {
     const fs::path round(roundFile);
