@@ -5,8 +5,11 @@
 #include <memory>
 #include <thread>
 
+#include "app/tools/LevelToolSetup.h"
 #include "app/tools/ToolCommands.h"
+#include "platform/Engine.h"
 #include "tools/solver/CatalogueRating.h"
+#include "tools/solver/RatingPlot.h"
 
 namespace {
 
@@ -64,6 +67,10 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
             PrintCsv(levels);
         else
             PrintTable(levels);
+        if (!a->plot.empty()) {
+            LevelToolSetup::PrepareEngine();
+            if (!RatingPlot::Save(levels, a->plot, platform::Engine::Get().DataPath(), error)) throw ToolError(error);
+        }
     });
 });
 
