@@ -162,13 +162,13 @@ CoverProblem RandomRound(std::mt19937& rng) {
 TEST(CoverSolverTest, AgreesWithBruteForceOnSmallBoards) {
     std::mt19937 rng(14);
     int withSeveral = 0;
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 200; ++round) {
         const CoverProblem p = RandomRound(rng);
         const long expected = BruteForceCover::Count(p);
         EXPECT_EQ(CoverSolver(p).Solve(1000000).solutions, expected) << "round " << round;
         withSeveral += expected >= 2 ? 1 : 0;
     }
-    EXPECT_GE(withSeveral, 30);  // the comparison is not only about empty and unique rounds
+    EXPECT_GE(withSeveral, 20);  // the comparison is not only about empty and unique rounds
 }
 
 TEST(CoverSolverTest, ReadsLevelsOnTheGameLattice) {

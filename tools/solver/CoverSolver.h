@@ -20,8 +20,8 @@ public:
         std::vector<int> cells;  // board cells under it, in hexagon order
     };
     struct Result {
-        long solutions = 0;  // at most the cap
-        bool capped = false;
+        long solutions = 0;                 // at most the cap
+        bool capped = false;                // the count reached the cap: there may be more
         long nodes = 0;                     // search steps taken
         std::vector<int> firstPathOptions;  // placements open at each step on the way to the first solution
         std::vector<Placed> first;          // the first solution found
