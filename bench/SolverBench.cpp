@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "platform/Log.h"
@@ -14,20 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The shipped level with the most cells to cover, read from the catalogue's sources.
+// The shipped level with the most cells to cover, then the most pieces, then the first by name.
 const CoverProblem& LargestLevel() {
     static const CoverProblem largest = [] {
+        std::set<std::string> files;
+        for (const auto& e : fs::directory_iterator(SourceDir() + "/content")) files.insert(e.path().string());
         CoverProblem best;
-        int bestCells = -1;
-        for (const auto& e : fs::directory_iterator(SourceDir() + "/content")) {
-            const std::string name = e.path().filename().string();
-            if (name.find("_map") != std::string::npos || name.rfind("LevelConfig", 0) == 0) continue;
+        std::pair<int, size_t> bestSize{-1, 0};
+        for (const std::string& file : files) {
             CoverProblem p;
             std::string error;
-            if (!RoundReader::Read(e.path().string(), p, error)) continue;
+            if (file.find("_map") != std::string::npos || !RoundReader::Read(file, p, error)) continue;
             int cells = 0;
             for (const auto& c : p.cells) cells += CoverProblem::Need(c.type) > 0 ? 1 : 0;
-            if (cells > bestCells) best = p, bestCells = cells;
+            if (std::pair{cells, p.pieces.size()} > bestSize) best = p, bestSize = {cells, p.pieces.size()};
         }
         return best;
     }();
@@ -39,7 +40,9 @@ void BM_SolveLargestLevel(benchmark::State& state) {
     const CoverProblem& p = LargestLevel();
     long solutions = 0;
     for (auto _ : state) solutions = CoverSolver(p).Solve(1000).solutions;
-    state.counters["cells"] = static_cast<double>(p.cells.size());
+    int cells = 0;
+    for (const auto& c : p.cells) cells += CoverProblem::Need(c.type) > 0 ? 1 : 0;
+    state.counters["cells"] = cells;
     state.counters["pieces"] = static_cast<double>(p.pieces.size());
     state.counters["solutions"] = static_cast<double>(solutions);
 }
