@@ -24,7 +24,7 @@ struct KeyEvent {
     enum class Key { Back, Screenshot, Tools, Text, Erase, Other };
     Key key = Key::Other;
     bool down = true;
-    std::string text;  // UTF-8, for Text
+    std::string text{};  // UTF-8, for Text
 };
 
 // Routes pointer events to the topmost collider under them and drives the per-node listeners:
