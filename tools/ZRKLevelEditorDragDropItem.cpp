@@ -3,6 +3,14 @@
 #include <cmath>
 
 #include "platform/Node.h"
+#include "platform/ui/EventListener.h"
+
+void ZRKLevelEditorDragDropItem::Awake() {
+    auto* listener = GetNode()->GetOrAddComponent<platform::EventListener>();
+    // A new drag starts from the piece's slot, not from what an earlier drag left over.
+    listener->onDragStart.push_back([this](platform::Vec2) { mAccumOffset = {}; });
+    listener->onDrag.push_back([this](platform::Vec2, platform::Vec2 delta) { OnDragDropMove(delta); });
+}
 
 void ZRKLevelEditorDragDropItem::OnDragDropMove(platform::Vec2 delta) {
     platform::Node* piece = GetNode();
