@@ -1,5 +1,7 @@
 #include "tests/editor/EditorFixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 
 #include "app/editor/EditorComposition.h"
@@ -8,6 +10,8 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/ui/Widget.h"
+#include "puzzle/HexGeometry.h"
+#include "tools/NumberText.h"
 #include "tools/editor/ZRKUILevelEditor.h"
 #include "ui/ZRKUIManager.h"
 
@@ -86,4 +90,39 @@ void EditorFixture::LoadEmptyBoard(const std::string& name, int maxRow, int maxC
     Type("MapCfgNode/LoadMap/Input", name);
     Tap("MapCfgNode/LoadMap/LoadMapBtn");
     Tap("MapCfgNode/CloseBtn");
+}
+
+void EditorFixture::LoadColumnsLevel(const std::string& name, int columns) {
+    const std::filesystem::path folder = Levels() / name;
+    std::filesystem::create_directories(folder / "Round");
+    nlohmann::ordered_json map, round;
+    map["MapCfg"] = nlohmann::ordered_json::array();
+    round["RoundCfg"] = nlohmann::ordered_json::array();
+    std::vector<platform::Vec3> hints;
+    for (int c = 0; c < columns; ++c) {
+        std::vector<platform::Vec3> cells;
+        for (int r = 0; r < 3; ++r) {
+            const platform::Vec3 p = HexGeometry::CellCentre(c, r, columns, 3);
+            map["MapCfg"].push_back({{"Id", std::to_string(r) + "_" + std::to_string(c)},
+                                     {"Type", 1},
+                                     {"Position", NumberText::Vector(p)}});
+            cells.push_back({0, r * HexGeometry::ROW_PITCH + HexGeometry::OUTER_RADIUS, 0});
+        }
+        const platform::Vec3 bottom = HexGeometry::CellCentre(c, 0, columns, 3);
+        hints.push_back({bottom.x, bottom.y - HexGeometry::OUTER_RADIUS, 0});
+        round["RoundCfg"].push_back({{"PiecesType", 0},
+                                     {"PiecePos", NumberText::Vector(platform::Vec3{-300.f + 90 * c, -760, 0})},
+                                     {"PieceScale", "0.56,0.56,0.56"},
+                                     {"ColliderPath", ""},
+                                     {"HexaPos", NumberText::VectorList(cells)}});
+    }
+    map["FrameRootCfg"] = {{{"MaxRow", 3}, {"MaxCol", columns}}};
+    round["ObstacleCfg"] = {{{"ObstaclePoints", ""}}};
+    round["HintPosCfg"] = {{{"HintPos", NumberText::VectorList(hints)}}};
+    std::ofstream(folder / "map.json") << map.dump();
+    std::ofstream(folder / "Round" / "round1.json") << round.dump();
+    Tap("AdjustBtn");
+    Type("AdjustCfgNode/CfgDir/Input", "Level/" + name);
+    Tap("AdjustCfgNode/LoadBtn");
+    Tap("AdjustCfgNode/CloseBtn");
 }

@@ -34,6 +34,9 @@ protected:
 
     // An empty board file of the frame size in Level/<name>, loaded through the board panel.
     void LoadEmptyBoard(const std::string& name, int maxRow, int maxCol);
+    // Level/<name>: a board of `columns` columns of three cells and one round whose pieces
+    // are its columns, piece k the column k - 1; re-loaded through the adjust panel.
+    void LoadColumnsLevel(const std::string& name, int columns);
 
 private:
     ZRKUILevelEditor* mEditor = nullptr;

@@ -224,22 +224,26 @@ bool ZRKUILevelEditor::LoadRound(const std::string& roundFile) {
                 cell->localPosition = cells[j];
                 cell->AddComponent<ZRKHexaRecorder>()->mType = 1;
                 cell->Find("Label")->SetActive(true);
+                // The piece's look first: an obstacle's mark keeps it to come back to.
                 auto* bg = cell->Find("Bg")->GetComponent<platform::Sprite>();
+                bg->spriteName = "HexaMap_2";
+                bg->color = ZRKLevelGenerator::PieceColor(static_cast<int>(i));
+                cell->Find("Label")->GetComponent<platform::Label>()->text = std::to_string(i);
                 platform::Vec2 at = round->WorldToLocal(cell->WorldPosition().XY());
                 auto obstacle = std::find_if(obstacles.begin(), obstacles.end(), [&](const Obstacle& o) {
                     return std::abs(o.pos.x - at.x) <= 1 && std::abs(o.pos.y - at.y) <= 1;
                 });
-                if (obstacle != obstacles.end()) {
-                    ObstacleMark mark = ObstacleMark::Of(cell);
-                    mark.orgLabelText = std::to_string(i);
-                    mark.adjPieceIdxs = obstacle->adjPieceIdxs;
-                    mark.adjPiece = obstacle->adjPiece;
-                    mark.isOk = "yes";
-                    mark.Apply(cell, obstacle->type, obstacle->adjPiece);
-                } else {
-                    bg->spriteName = "HexaMap_2";
-                    bg->color = ZRKLevelGenerator::PieceColor(static_cast<int>(i));
-                    cell->Find("Label")->GetComponent<platform::Label>()->text = std::to_string(i);
+                if (obstacle == obstacles.end()) continue;
+                ObstacleMark mark = ObstacleMark::Of(cell);
+                mark.adjPieceIdxs = obstacle->adjPieceIdxs;
+                mark.adjPiece = obstacle->adjPiece;
+                mark.isOk = "yes";
+                mark.Apply(cell, obstacle->type, obstacle->adjPiece);
+                // The candidates start with the marked cell's own piece; on the others the
+                // cell is the shared copy, under it, as marking made it.
+                if (EditorText::Split(obstacle->adjPieceIdxs, '|')[0] != std::to_string(i)) {
+                    cell->SetName("Obstacle" + std::to_string(j + 1));
+                    if (auto* w = cell->Find("Collider")->GetComponent<platform::Widget>()) w->depth -= 1;
                 }
             }
         }
