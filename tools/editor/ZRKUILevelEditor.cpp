@@ -156,6 +156,7 @@ bool ZRKUILevelEditor::BoardEmpty() {
 }
 
 void ZRKUILevelEditor::ClearRoundButtons() {
+    SetLabel("RoundLabel", "");
     Node* table = Child("RoundBtnTable");
     while (table->ChildCount() > 0) table->DestroyChildNow(table->Child(table->ChildCount() - 1));
 }
