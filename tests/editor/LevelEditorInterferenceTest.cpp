@@ -44,6 +44,12 @@ TEST_F(LevelEditorInterferenceTest, StartingOneNeedsExactlyOneLaidOutRoundShown)
     EXPECT_EQ(State(), "请先点击完成，才能开始新的干扰块");
     Tap("RoundBtnTable/round1");
     EXPECT_EQ(State(), "请先点击干扰块完成按钮");
+    // Laying out again would drop the piece under construction with the old tray.
+    platform::Node* building = Editor()->mInterfrencePieceTrans;
+    Tap("PieceBtn");
+    Tap("PieceCfgNode/LayoutBtn");
+    Tap("PieceCfgNode/CloseBtn");
+    EXPECT_EQ(Find("Layout/round1/3"), building);
 }
 
 TEST_F(LevelEditorInterferenceTest, BuiltCellByCellItStaysOneConnectedPieceAndIsExported) {

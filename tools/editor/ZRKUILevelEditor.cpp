@@ -338,7 +338,14 @@ void ZRKUILevelEditor::OnGenRoundBtnClick() {
     Generator().GenerateRound(GetNode(), param, true);
 }
 
+bool ZRKUILevelEditor::InterferenceOpen() {
+    // A new layout would take the piece under construction away with the old one.
+    if (mInterfrencePieceTrans) State("请先点击干扰块完成按钮");
+    return mInterfrencePieceTrans != nullptr;
+}
+
 void ZRKUILevelEditor::OnLayoutBtnClick() {
+    if (InterferenceOpen()) return;
     Generator().LayoutSelectArea(ZRKLevelGenerator::mSelectAreaRow, ZRKLevelGenerator::mSelectAreaCol);
 }
 
@@ -352,8 +359,7 @@ void ZRKUILevelEditor::AddRoundBtn(const std::string& name) {
     Node* button = SceneCopy::Copy(Child("RoundBtnTemp"), table);
     button->SetActive(true);
     button->SetName(name);
-    button->Find("Label")->SetName(name);
-    if (auto* label = button->Find(name)->GetComponent<platform::Label>()) label->text = name;
+    if (auto* label = button->Find("Label")->GetComponent<platform::Label>()) label->text = name;
     Listener(button)->onClick.push_back([this, name] { OnRoundBtnClick(name); });
     RepositionTable("RoundBtnTable");
 }

@@ -122,6 +122,8 @@ private:
     std::vector<platform::Node*> ActivePieceButtons();
     void SelectPieceButton(platform::Node* button);
     bool BoardEmpty();
+    // Whether an interference piece is under construction; says so.
+    bool InterferenceOpen();
 
     std::unique_ptr<ZRKLevelGenerator> mGenerator;
 };

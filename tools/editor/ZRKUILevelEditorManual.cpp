@@ -191,6 +191,7 @@ void ZRKUILevelEditor::OnManualFinishBtnClick() {
         ZRKTools::LogError("请先生成地图或者导入");
         return;
     }
+    if (InterferenceOpen()) return;
     // An empty piece has no place in the tray nor on the board.
     if (Node* round = ManualRound()) {
         for (size_t i = 0; i < round->ChildCount(); ++i) {
