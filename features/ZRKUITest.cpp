@@ -66,6 +66,10 @@ void ZRKUITest::OnInit() {
         [this, alive = std::weak_ptr<bool>(mAlive)](const platform::KeyEvent& e) {
             if (alive.lock()) OnKey(e);
         });
+    platform::Engine::Get().Input().onText.push_back(
+        [this, alive = std::weak_ptr<bool>(mAlive)](const std::string& text) {
+            if (alive.lock()) OnText(text);
+        });
     if (auto* status = ZRKGetChild<platform::Label>(std::string(TABLE) + "NormalStart/LabelStatus"))
         status->text = ZRKSdkHelper::Inst().RobustIsNormalStart() ? "YES" : "NO";
 }
@@ -84,13 +88,20 @@ void ZRKUITest::OnInputClick(const std::string& row) {
             bg->color = name == row ? FOCUSED_INPUT_COLOR : INPUT_COLOR;
 }
 
+platform::Label* ZRKUITest::FocusedInput() {
+    if (mFocusedRow.empty() || !IsOpen(mUIName)) return nullptr;
+    return ZRKGetChild<platform::Label>(std::string(TABLE) + mFocusedRow + "/Input");
+}
+
 void ZRKUITest::OnKey(const platform::KeyEvent& e) {
-    if (mFocusedRow.empty() || !e.down || !IsOpen(mUIName)) return;
-    auto* input = ZRKGetChild<platform::Label>(std::string(TABLE) + mFocusedRow + "/Input");
+    auto* input = FocusedInput();
+    if (input && e.down && e.key == platform::KeyEvent::Key::Erase && !input->text.empty()) input->text.pop_back();
+}
+
+void ZRKUITest::OnText(const std::string& text) {
+    auto* input = FocusedInput();
     if (!input) return;
-    if (e.key == platform::KeyEvent::Key::Erase && !input->text.empty()) input->text.pop_back();
-    if (e.key != platform::KeyEvent::Key::Text) return;
-    for (char c : e.text)
+    for (char c : text)
         if (((c >= '0' && c <= '9') || (c == '-' && input->text.empty())) && input->text.size() < MAX_INPUT_LENGTH)
             input->text += c;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Input.h"
+#include "platform/ui/Label.h"
 #include "ui/ZRKUI.h"
 
 // The makers' debug panel: internal facts (the last start, the ad pacing), unlocking levels,
@@ -38,7 +39,9 @@ private:
     bool ReadInput(const std::string& row, int& value);
     void SetInput(const std::string& row, int value);
     void UnlockLevels(int count);
+    platform::Label* FocusedInput();
     void OnKey(const platform::KeyEvent& e);
+    void OnText(const std::string& text);
 
     std::vector<std::string> mWiredButtons;
     std::string mFocusedRow;

@@ -109,9 +109,6 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
             break;
         }
         return true;
-    case SDL_TEXTINPUT:
-        engine.Input().QueueKey({KeyEvent::Key::Text, true, e.text.text});
-        return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
         if (e.key.repeat) return true;
@@ -131,6 +128,9 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
         engine.Input().QueueKey(k);
         return true;
     }
+    case SDL_TEXTINPUT:
+        engine.Input().QueueText(e.text.text);
+        return true;
     default: {
         Vec2 windowSize;
         Viewport fit = WindowFit(windowSize);

@@ -27,7 +27,7 @@ protected:
         Tap("Test", Row(row) + "/InputBg");
         auto& input = platform::Engine::Get().Input();
         for (int i = 0; i < 12; ++i) input.QueueKey({platform::KeyEvent::Key::Erase});
-        input.QueueKey({platform::KeyEvent::Key::Text, true, text});
+        input.QueueText(text);
         Frames(1);
         Tap("Test", Row(row) + "/Button");
     }

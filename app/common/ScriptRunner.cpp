@@ -1,8 +1,8 @@
-#include "app/game/ScriptRunner.h"
+#include "app/common/ScriptRunner.h"
 
 #include <fmt/format.h>
 
-#include "app/game/SceneDump.h"
+#include "app/common/SceneDump.h"
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -130,6 +130,16 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         if (!engine.GetBackend().Screenshot(engine.Scene(), a[0])) Fail(c, "screenshot failed: " + a[0]);
     } else if (c.name == "dump") {
         if (!SceneDump::Write(a[0])) Fail(c, "dump failed: " + a[0]);
+    } else if (c.name == "type") {
+        std::string text;
+        for (const std::string& word : a) text += (text.empty() ? "" : " ") + word;
+        engine.Input().QueueText(text);
+        co_await platform::NextFrame();
+    } else if (c.name == "key") {
+        platform::KeyEvent k;
+        k.key = a[0] == "back" ? platform::KeyEvent::Key::Back : platform::KeyEvent::Key::Erase;
+        engine.Input().QueueKey(k);
+        co_await platform::NextFrame();
     } else if (c.name == "autoplay") {
         if (!ZRKUIManager::Inst().IsOpen("Level")) {
             Fail(c, "autoplay: no level is open");

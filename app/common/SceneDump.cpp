@@ -1,4 +1,4 @@
-#include "app/game/SceneDump.h"
+#include "app/common/SceneDump.h"
 
 #include <fstream>
 #include <functional>

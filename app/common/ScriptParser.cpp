@@ -1,4 +1,4 @@
-#include "app/game/ScriptParser.h"
+#include "app/common/ScriptParser.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class Arg { Number, Int, Text, OnOff };
+enum class Arg { Number, Int, Text, OnOff, Key };
 
 struct Signature {
     std::vector<Arg> required;
@@ -32,6 +32,8 @@ const std::map<std::string, Signature>& Signatures() {
         {"dump", {{Arg::Text}, {}}},
         {"quit", {{}, {}}},
         {"autoplay", {{}, {Arg::Number}}},
+        {"type", {{Arg::Text}, {}, true}},
+        {"key", {{Arg::Key}, {}}},
     };
     return s;
 }
@@ -48,6 +50,8 @@ bool Valid(Arg kind, const std::string& v) {
             return used == v.size();
         case Arg::OnOff:
             return v == "on" || v == "off";
+        case Arg::Key:
+            return v == "back" || v == "erase";
         case Arg::Text:
             return true;
         }

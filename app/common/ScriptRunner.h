@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game/ScriptParser.h"
+#include "app/common/ScriptParser.h"
 #include "platform/Math.h"
 #include "platform/Task.h"
 
