@@ -53,7 +53,9 @@ platform::Value DesktopPlugin::CallStatic(const std::string& className, const st
     }
     if (className == ZRKSdkHelper::BILLING_CLASS && method == "purchaseItem") {
         std::string productId = Text(args, 0);
-        Answer("HandleIAPPaidResult", productId + "|" + std::to_string(mStore.Purchase(productId)));
+        mStore.Purchase(productId, [this, productId](int code) {
+            Answer("HandleIAPPaidResult", productId + "|" + std::to_string(code));
+        });
         return std::string();
     }
     if (className == ZRKSdkHelper::PARSE_CLASS && method == "syncData") {
@@ -79,6 +81,11 @@ platform::Value DesktopPlugin::CallComm(const std::string& method, const platfor
     if (method == "getDeviceToken") return DeviceToken();
     if (method == "getDeviceType") return DeviceType();
     if (method == "getCountryIso") return CountryIso();
+    if (method == "checkVersionUpdate") {
+        std::string latest = mServer.LatestVersion();
+        Answer("VersionUpdateCheckResult", !latest.empty() && latest != APP_VERSION ? "yes" : "no");
+        return std::string();
+    }
     if (method == "urlView") {
         backend.OpenUrl(Text(args, 0));
         return std::string();

@@ -13,3 +13,11 @@ std::string DesktopServer::Sync() {
     if (!mFile.Write(*state)) return nlohmann::json{{"code", 1}}.dump();
     return nlohmann::json{{"code", 0}, {"ret", ret}}.dump();
 }
+
+std::string DesktopServer::LatestVersion() const {
+    if (!mFile.Exists()) return "";
+    auto state = mFile.Read();
+    if (!state) return "";
+    auto latest = state->find("latestVersion");
+    return latest != state->end() && latest->is_string() ? latest->get<std::string>() : "";
+}

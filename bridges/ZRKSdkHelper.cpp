@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 
+#include "bridges/AdNetworkAdapter.h"
 #include "bridges/DesktopPlugin.h"
 #include "bridges/ZRKFBHelper.h"
 #include "bridges/ZRKSocialModel.h"
@@ -13,7 +14,6 @@
 #include "platform/Engine.h"
 #include "shell/StatsData.h"
 #include "shell/ZRKMain.h"
-#include "storage/GameConfigHelper.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 
@@ -43,45 +43,31 @@ bool JsonWhole(const nlohmann::json& v, T& out) {
     return v.is_string() && ParseFull(v.get<std::string>(), out);
 }
 
-// The diamonds a sync answer credits: 0 for an empty, failed or malformed answer.
-int64_t SyncCredit(const std::string& jsonData) {
-    if (jsonData.empty()) return 0;
+// What a sync answer credits: nothing for an empty, failed or malformed answer.
+struct SyncCredit {
+    int64_t diamond = 0;
+    bool noAds = false;
+};
+
+SyncCredit ReadSyncCredit(const std::string& jsonData) {
+    if (jsonData.empty()) return {};
     nlohmann::json answer = nlohmann::json::parse(jsonData, nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) {
         ZRKTools::LogError("parse sync-data failed");
-        return 0;
+        return {};
     }
     auto code = answer.find("code");
-    if (code == answer.end() || !code->is_number_integer() || code->get<int64_t>() != 0) return 0;
+    if (code == answer.end() || !code->is_number_integer() || code->get<int64_t>() != 0) return {};
     auto ret = answer.find("ret");
     int64_t diamond = 0, level = 0, noads = 0;
     if (ret == answer.end() || !ret->is_object() || !JsonWhole(ret->value("diamond", nlohmann::json()), diamond) ||
         !JsonWhole(ret->value("level", nlohmann::json()), level) ||
         !JsonWhole(ret->value("noads", nlohmann::json()), noads)) {
         ZRKTools::LogError("parse sync-data failed");
-        return 0;
+        return {};
     }
     ZRKTools::Log("syncDataEnd : diamondNum : {0} , levelNum : {1} , noads : {2}", diamond, level, noads);
-    return diamond > 0 ? diamond : 0;
-}
-
-// The app settings of the game configuration ("AppCfg": Name, Value); a value written
-// "num..." is a number kept as text.
-std::vector<std::pair<std::string, std::string>> AppCfgPairs() {
-    auto& cfg = GameConfigHelper::Inst();
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (int i = 0; i < cfg.getListSize("AppCfg"); ++i) {
-        std::string value = cfg.getStrValue("AppCfg", "Value", i, "");
-        if (value.starts_with("num")) value = value.substr(3);
-        pairs.emplace_back(cfg.getStrValue("AppCfg", "Name", i, ""), value);
-    }
-    return pairs;
-}
-
-std::string AppCfg(const std::string& name, const std::string& defVal) {
-    for (const auto& [key, value] : AppCfgPairs())
-        if (key == name) return value;
-    return defVal;
+    return {diamond > 0 ? diamond : 0, noads == 1};
 }
 
 }  // namespace
@@ -126,13 +112,20 @@ platform::Task ZRKSdkHelper::OnInit() {
     saveAllAppCfgToPlatform();
     std::string channel = "GooglePlay_" + CallText(mAndroidComm, "getCountryIso");
     PluginClass(mPlugin.get(), ANALYTICS_CLASS)
-        .CallStatic("init", {AppCfg("ZRKUmengAndroidKey", DEFAULT_ANALYTICS_KEY), channel});
+        .CallStatic("init", {GetAppCfg("ZRKUmengAndroidKey", DEFAULT_ANALYTICS_KEY), channel});
     co_return;
 }
 
+std::string ZRKSdkHelper::GetAppCfg(const std::string& name, const std::string& defVal) const {
+    if (!mAppCfg) return defVal;
+    auto it = mAppCfg->find(name);
+    return it == mAppCfg->end() ? defVal : it->second;
+}
+
 void ZRKSdkHelper::saveAllAppCfgToPlatform() {
+    if (!mAppCfg) return;
     PluginClass init(mPlugin.get(), INIT_CLASS);
-    for (const auto& [key, value] : AppCfgPairs()) init.CallStatic("saveSingleCfgToIOS", {key, value});
+    for (const auto& [key, value] : *mAppCfg) init.CallStatic("saveSingleCfgToIOS", {key, value});
 }
 
 void ZRKSdkHelper::OnActivate() {
@@ -162,7 +155,7 @@ void ZRKSdkHelper::ContactUs() {
 }
 
 void ZRKSdkHelper::RateUs() {
-    std::string url = AppCfg("ZRKGPUrl", "");
+    std::string url = GetAppCfg("ZRKGPUrl", "");
     if (!url.empty()) mAndroidComm.CallStatic("urlView", {url});
     ZRKSocialModel::Inst().rateSuccess();
 }
@@ -225,11 +218,11 @@ void ZRKSdkHelper::OnMessage(const std::string& method, const std::string& text)
         {"HandleAskFriendResult", &ZRKSdkHelper::HandleAskFriendResult},
         {"CheckABTestCallBack", &ZRKSdkHelper::CheckABTestCallBack},
         {"DownloadFileCallBack", &ZRKSdkHelper::DownloadFileCallBack},
+        {"VersionUpdateCheckResult", &ZRKSdkHelper::VersionUpdateCheckResult},
     };
-    static const char* const ignored[] = {"OnUpdateRankEnd",         "OnQueryMailResult",
-                                          "HandleSubscribeInfo",     "OnFacebookLogin",
-                                          "OnFacebookShare",         "OnEnterBackgroundWithLocalNotification",
-                                          "VersionUpdateCheckResult"};
+    static const char* const ignored[] = {"OnUpdateRankEnd",     "OnQueryMailResult",
+                                          "HandleSubscribeInfo", "OnFacebookLogin",
+                                          "OnFacebookShare",     "OnEnterBackgroundWithLocalNotification"};
     if (auto it = handlers.find(method); it != handlers.end()) {
         (this->*(it->second))(text);
         return;
@@ -249,10 +242,12 @@ void ZRKSdkHelper::HandleIAPPaidResult(const std::string& result) {
     }
     std::string produceId = result.substr(0, bar);
     ZRKTools::Log("handle iap result, produceId : {0} , event code : {1}", produceId, code);
+    if (onIapResult) onIapResult(produceId, code);
 }
 
 void ZRKSdkHelper::SyncDataEnd(const std::string& jsonData) {
-    int64_t diamond = SyncCredit(jsonData);
+    SyncCredit credit = ReadSyncCredit(jsonData);
+    int64_t diamond = credit.diamond;
     auto& wallet = ZRKPlayerData::Inst();
     // The wallet holds an int; a credit that would overflow it is not one the game can give.
     if (diamond > INT32_MAX - wallet.mDiamond) {
@@ -263,6 +258,7 @@ void ZRKSdkHelper::SyncDataEnd(const std::string& jsonData) {
         wallet.mDiamond += static_cast<int>(diamond);
         wallet.SaveDiamond(wallet.mDiamond);
     }
+    if (credit.noAds && onNoAdsRecovered) onNoAdsRecovered();
     ZRKEvent::DataSyncEnd()(0, static_cast<int>(diamond));
 }
 
@@ -301,4 +297,43 @@ void ZRKSdkHelper::CheckABTestCallBack(const std::string& jsonData) {
 
 void ZRKSdkHelper::DownloadFileCallBack(const std::string& result) {
     ZRKEvent::UpdateABTestStatus()(ZRKABTestStatus::eDownloadEnd, result);
+}
+
+void ZRKSdkHelper::VersionUpdateCheckResult(const std::string& result) {
+    if (result == "yes" && onVersionCanUpdate) onVersionCanUpdate();
+}
+
+// ---- ads ----
+
+void ZRKSdkHelper::PrepareAds() { AdNetworkAdapter::Inst().PreloadIntersitialAds(); }
+void ZRKSdkHelper::ShowAds() { AdNetworkAdapter::Inst().ShowIntersitialAd(); }
+void ZRKSdkHelper::ShowBackAds() { AdNetworkAdapter::Inst().ShowIntersitialAd(); }
+bool ZRKSdkHelper::IsNormalAdsReady() { return AdNetworkAdapter::Inst().IsInterstitialReady(); }
+bool ZRKSdkHelper::IsBackAdsReady() { return AdNetworkAdapter::Inst().IsInterstitialReady(); }
+bool ZRKSdkHelper::IsRewardVideoReady() { return AdNetworkAdapter::Inst().IsRewardAdsReady(); }
+void ZRKSdkHelper::ShowRewardAds() { AdNetworkAdapter::Inst().ShowRewardAd(""); }
+void ZRKSdkHelper::ShowBannerAds() { AdNetworkAdapter::Inst().ShowBanner(); }
+void ZRKSdkHelper::HideBanner() { AdNetworkAdapter::Inst().HideBanner(); }
+
+// ---- purchases ----
+
+void ZRKSdkHelper::EventPurchaseStart(const std::string& productId, float price, const std::string& curLevel) {
+    ZRKTools::Log("EventPurchaseStart: {0} {1} {2}", productId, price, curLevel);
+}
+
+// ---- versions and A/B content ----
+
+void ZRKSdkHelper::CheckABTest(int lastDistributeNo) {
+    ZRKTools::Log("CheckABTest: no A/B content service on this device ({0})", lastDistributeNo);
+}
+
+void ZRKSdkHelper::DownloadFile(const std::string& fileName, const std::string& saveDir) {
+    ZRKTools::Log("DownloadFile: no A/B content service on this device ({0} to {1})", fileName, saveDir);
+}
+
+void ZRKSdkHelper::VersionUpdateCheck() { mAndroidComm.CallStatic("checkVersionUpdate"); }
+
+void ZRKSdkHelper::GotoAppStore() {
+    std::string url = GetAppCfg("ZRKGPUrl", "");
+    if (!url.empty()) mAndroidComm.CallStatic("urlView", {url});
 }

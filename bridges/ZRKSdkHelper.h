@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -30,6 +32,14 @@ public:
 
     // Replaces the plug-in (tests install a double); the desktop one by default.
     void SetPlugin(std::unique_ptr<Plugin> plugin);
+    // The app settings (name to value) that the app configuration read; kept by their owner.
+    void SetAppCfg(const std::map<std::string, std::string>* appCfg) { mAppCfg = appCfg; }
+    std::string GetAppCfg(const std::string& name, const std::string& defVal) const;
+
+    // What the game does with the device's answers; the modules that own them set these.
+    std::function<void(const std::string& produceId, int eventCode)> onIapResult;
+    std::function<void()> onNoAdsRecovered;  // a server sync carried the no-ads mark
+    std::function<void()> onVersionCanUpdate;
 
     platform::Task OnInit() override;
     void OnActivate() override;
@@ -51,16 +61,37 @@ public:
     void UmengAdsEvent(const std::string& eventParam);
     void UmengDebugEvent(const std::string& eventParam);
 
+    // ---- ads, through the ad network adapter ----
+    void PrepareAds();
+    void ShowAds();
+    void ShowBackAds();
+    bool IsNormalAdsReady();
+    bool IsBackAdsReady();
+    bool IsRewardVideoReady();
+    void ShowRewardAds();
+    void ShowBannerAds();
+    void HideBanner();
+
+    // ---- purchases, for the social events ----
+    void EventPurchaseStart(const std::string& productId, float price, const std::string& curLevel);
+    void EventPurchaseFinish();
+
+    // ---- app versions and A/B content ----
+    void CheckABTest(int lastDistributeNo);
+    void DownloadFile(const std::string& fileName, const std::string& saveDir);
+    void VersionUpdateCheck();
+    void GotoAppStore();
+
     // ---- one-time social events of new installs ----
     bool TrySendFBStandardEvent(const std::string& eventName);
     void DisableFBEvent(const std::string& eventName);
     void FBStandardEvent(const std::string& eventName);
-    void EventPurchaseFinish();
 
     // ---- no effect on this device family; fixed results ----
     void IAPHandleAfterGameInit() {}
     void RobustRemoveCrashFlag() {}
     bool RobustIsNormalStart() { return true; }
+    void UpdateAdsStatus() {}
 
     // ---- answers of the plug-in ----
     void OnMessage(const std::string& method, const std::string& text) override;
@@ -70,6 +101,7 @@ public:
     void HandleAskFriendResult(const std::string& result);
     void CheckABTestCallBack(const std::string& jsonData);
     void DownloadFileCallBack(const std::string& result);
+    void VersionUpdateCheckResult(const std::string& result);
 
     PluginClass mAndroidComm;
     PluginClass mAndroidHelper;
@@ -80,5 +112,6 @@ private:
 
     static ZRKSdkHelper* mInstance;
     std::unique_ptr<Plugin> mPlugin;
+    const std::map<std::string, std::string>* mAppCfg = nullptr;
     std::shared_ptr<bool> mBackPressed;  // set by the engine's key notification
 };

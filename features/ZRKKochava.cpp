@@ -3,12 +3,12 @@
 #include "bridges/DesktopAttributionSdk.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKHelper.h"
-#include "features/AppSettings.h"
+#include "monetisation/ZRKAppModel.h"
 
 ZRKKochava::ZRKKochava() : mSdk(std::make_unique<DesktopAttributionSdk>()) {}
 
 platform::Task ZRKKochava::OnInit() {
-    mSdk->SetAppGuid(AppSettings::Inst().Get(AppSettings::ATTRIBUTION_GUID));
+    mSdk->SetAppGuid(ZRKAppModel::Inst().getAppCfg(APP_GUID_SETTING, DEFAULT_APP_GUID));
     mSdk->SetLogLevel("info");
     mSdk->Init();
     co_return;

@@ -8,7 +8,7 @@
 #include "bridges/ZRKHttp.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKHelper.h"
-#include "features/AppSettings.h"
+#include "monetisation/ZRKAppModel.h"
 #include "shell/StatsData.h"
 
 namespace {
@@ -28,7 +28,7 @@ void AddUnused(std::vector<std::string>& values, int count) {
 }  // namespace
 
 platform::Task ZRKReporter::OnInit() {
-    std::string prefix = AppSettings::Inst().Get(AppSettings::SERVER_PREFIX);
+    std::string prefix = mServerOverride.empty() ? ZRKAppModel::Inst().GetServerUrlPrefix() : mServerOverride;
     if (!prefix.empty() && prefix.back() == '/') prefix.pop_back();  // the path brings its own
     mServerPrefix = prefix + REPORT_PATH;
     mInstallDays = StatsData::shared().InstallDays();

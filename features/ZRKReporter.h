@@ -13,6 +13,8 @@ public:
     static constexpr const char* REPORT_PATH = "/apns/app_analyse6.php";
 
     platform::Task OnInit() override;
+    // Sends to this server instead of the configured one (makers and tests; before start-up).
+    void UseServer(const std::string& prefix) { mServerOverride = prefix; }
 
     void ReportLevel(const ReportLevelInfo& reportInfo);
     void ReportRecharge(const ReportRechargeInfo& info);
@@ -36,4 +38,6 @@ public:
 private:
     friend class platform::Singleton<ZRKReporter>;
     ZRKReporter() = default;
+
+    std::string mServerOverride;
 };

@@ -35,10 +35,10 @@ finish() {
     4) if [ "$b" -le 3 ]; then echo "1 0 0|1,3,3,2,2|2|4|8"
        elif [ "$b" -le 7 ]; then echo "0 0 1|1,3,3,2,2|2|4|8"
        else echo "1 0 1|1,3,3,2,2|2|4|8"; fi ;;
-    5) if [ "$b" -le 4 ]; then echo "1 0 1|1,2,3,3,2|2|5|8"
-       elif [ "$b" -le 7 ]; then echo "0 1 1|1,2,3,3,2|2|5|8"
-       else echo "1 1 1|1,2,3,3,2|2|5|8"; fi ;;
-    6) if [ "$b" -le 5 ]; then echo "1 1 1|1,2,3,3,3|3|5|8"; else echo "2 1 1|1,2,3,3,3|3|5|8"; fi ;;
+    5) if [ "$b" -le 4 ]; then echo "1 0 1|1,2,3,3,2|2|4|9"
+       elif [ "$b" -le 7 ]; then echo "0 1 1|1,2,3,3,2|2|4|9"
+       else echo "1 1 1|1,2,3,3,2|2|4|9"; fi ;;
+    6) if [ "$b" -le 5 ]; then echo "1 1 1|1,2,3,3,3|3|4|9"; else echo "2 1 1|1,2,3,3,3|3|4|9"; fi ;;
     esac
 }
 

@@ -56,6 +56,12 @@ void InputSystem::Dispatch(Node* scene) {
         auto handlers = onKey;
         for (auto& h : handlers) Engine::Guard("key", [&] { h(k); });
     }
+    while (!mTexts.empty()) {
+        std::string text = mTexts.front();
+        mTexts.pop_front();
+        auto handlers = onText;
+        for (auto& h : handlers) Engine::Guard("text", [&] { h(text); });
+    }
     while (!mQueue.empty()) {
         PointerEvent e = mQueue.front();
         mQueue.pop_front();

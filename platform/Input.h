@@ -20,7 +20,8 @@ struct PointerEvent {
 };
 
 struct KeyEvent {
-    enum class Key { Back, Screenshot, Other };
+    // Tools: the makers' key; Erase: the key that deletes the last typed character.
+    enum class Key { Back, Screenshot, Tools, Erase, Other };
     Key key = Key::Other;
     bool down = true;
 };
@@ -31,6 +32,8 @@ class InputSystem {
 public:
     void Queue(PointerEvent e) { mQueue.push_back(e); }
     void QueueKey(KeyEvent e) { mKeys.push_back(e); }
+    // Typed text (UTF-8), for text fields.
+    void QueueText(std::string text) { mTexts.push_back(std::move(text)); }
     void Dispatch(Node* scene);
 
     // The camera's input switch: while off, events are dropped.
@@ -45,6 +48,7 @@ public:
 
     // Key handlers (back key, screenshot key), called in registration order.
     std::vector<std::function<void(const KeyEvent&)>> onKey;
+    std::vector<std::function<void(const std::string&)>> onText;
 
     // Distance in design units a press must move before it becomes a drag.
     float mDragThreshold = 8.f;
@@ -54,6 +58,7 @@ private:
 
     std::deque<PointerEvent> mQueue;
     std::deque<KeyEvent> mKeys;
+    std::deque<std::string> mTexts;
     Node* mPressed = nullptr;
     Node* mHovered = nullptr;
     Node* mDragging = nullptr;

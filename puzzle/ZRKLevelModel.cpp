@@ -187,6 +187,24 @@ void ZRKLevelModel::AssignABTests() {
     }
 }
 
+int ZRKLevelModel::ReadLevelAniTestId() const {
+    return ZRKDefSyncData::shared().getIntDataByKey(LEVEL_ANI_AB_TEST_KEY, 0);
+}
+
+void ZRKLevelModel::SaveLevelAniTestId(int id) {
+    auto found = mLevelAniAbTestDic.find(id);
+    if (found == mLevelAniAbTestDic.end()) return;
+    ZRKDefSyncData::shared().setIntDataByKey(LEVEL_ANI_AB_TEST_KEY, id);
+    mLevelAniTestData = &found->second;
+}
+
+void ZRKLevelModel::SaveMapScaleTestId(int id) {
+    auto found = mLevelMapScaleTestDic.find(id);
+    if (found == mLevelMapScaleTestDic.end()) return;
+    ZRKDefSyncData::shared().setIntDataByKey(LEVEL_MAP_SCALE_TEST_KEY, id);
+    mLevelMapScaleTestData = &found->second;
+}
+
 const LevelData* ZRKLevelModel::GetLevelData(const std::string& levelId) const {
     auto it = mLevelDataDic.find(levelId);
     return it == mLevelDataDic.end() ? nullptr : &it->second;

@@ -59,6 +59,10 @@ public:
     const LevelAnimationABTestData* GetLevelAniABTestData() const { return mLevelAniTestData; }
     const LevelMapScaleTestData* GetMapScaleTestData() const { return mLevelMapScaleTestData; }
     void AssignABTests();
+    int ReadLevelAniTestId() const;
+    // Both make the variant current at once; an id that names no variant changes nothing.
+    void SaveLevelAniTestId(int id);
+    void SaveMapScaleTestId(int id);
     int ReadTotalFlower() const;
 
     // Vector texts: "x,y" or "x,y,z" with "." as the decimal point; malformed text fails the assert.

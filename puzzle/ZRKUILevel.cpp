@@ -10,6 +10,8 @@
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKReporter.h"
+#include "monetisation/ZRKAdsManager.h"
+#include "monetisation/ZRKAdsModel.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -100,6 +102,7 @@ void ZRKUILevel::OnInit() {
     ExposeMethod("OnDiamondBtnClick", [this](const platform::Args&) { OnDiamondBtnClick(); });
     ExposeMethod("OnAgainBtnClick", [this](const platform::Args&) { OnAgainBtnClick(); });
     ExposeMethod("OnWatchAdsBtnClick", [this](const platform::Args&) { OnWatchAdsBtnClick(); });
+    ExposeMethod("UpdateWatchAdsBtn", [this](const platform::Args&) { UpdateWatchAdsBtn(); });
     ExposeMethod("Reset", [this](const platform::Args&) { Reset(); });
     ExposeMethod("NextLevel", [this](const platform::Args& a) { NextLevel(platform::ArgAs<std::string>(a, 0)); });
     const char* handlers[] = {"OnHintBtnClick",    "OnBackBtnClick",  "OnSettingBtnClick",
@@ -124,11 +127,14 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     SubscribeEvents(true);
     if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
-    mFrameCallback = platform::Engine::Get().AddFrameCallback([] {
+    mFrameCallback = platform::Engine::Get().AddFrameCallback([this] {
         if (!ZRKLevelManager::Inst().mIsPlayingLevel) return;
         float dt = platform::Engine::Get().GetClock().DeltaTime();
         ZRKGameTimeModel::Inst().addGameTime(dt);
         ZRKGameTimeModel::Inst().addLevelGameTime(dt);
+        // Every whole second of focused play counts towards the next interstitial.
+        for (mAdsSecond += dt; mAdsSecond >= 1.f; mAdsSecond -= 1.f)
+            if (mIsGameFocus) ZRKAdsManager::Inst().addWaitInterval(1);
     });
 }
 
@@ -149,8 +155,7 @@ void ZRKUILevel::OnDestroy() {
 // ---------------------------------------------------------------- showing a level
 
 void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
-    // No rewarded video can be offered, so its button stays hidden.
-    if (platform::Node* ads = GetNode()->Find("WatchAdsBtn")) ads->SetActive(false);
+    UpdateWatchAdsBtn();
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
         title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
     ClearLevelLists();
@@ -618,8 +623,24 @@ void ZRKUILevel::OnSettingBtnClick() { OpenScreen("Setting"); }
 
 void ZRKUILevel::OnDiamondBtnClick() { OpenScreen("Recharge"); }
 
+void ZRKUILevel::UpdateWatchAdsBtn() {
+    if (platform::Node* btn = GetNode()->Find("WatchAdsBtn")) btn->SetActive(ZRKAdsModel::Inst().CanWatchRewardAds());
+}
+
 void ZRKUILevel::OnWatchAdsBtnClick() {
-    if (platform::Node* btn = GetNode()->Find("WatchAdsBtn")) btn->SetActive(false);
+    platform::Node* btn = GetNode()->Find("WatchAdsBtn");
+    if (!btn) return;
+    if (!ZRKAdsModel::Inst().CanWatchRewardAds()) {
+        btn->SetActive(false);
+        return;
+    }
+    auto* collider = btn->GetComponent<platform::Collider>();
+    if (collider) collider->SetEnabled(false);
+    ZRKAdsManager::Inst().TryShowRewardAds();
+    StartTask([](platform::Collider* c) -> platform::Task {
+        co_await platform::WaitSeconds(1.f);
+        if (c) c->SetEnabled(true);
+    }(collider));
 }
 
 void ZRKUILevel::EnableLevelBtns(bool isEnable) {
@@ -681,6 +702,7 @@ void ZRKUILevel::OnExitLevel() {
     if (!ZRKLevelModel::Inst().IsLevelFinish(mLevelId)) ZRKLevelModel::Inst().IncQuitLevelCount(mLevelId);
     ReportLevelInfo(ExitLevelReason::eQuit);
     OnBackBtnClick();
+    ZRKAdsManager::Inst().TryShowAds(PopAdsType::eBack, false);
 }
 
 void ZRKUILevel::OnPressHome() {
@@ -733,6 +755,7 @@ void ZRKUILevel::OnLevelFinish() {
         Guide().FinishGuide();
     } else {
         model.IncFinishLevel(mLevelId);
+        ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
         ReportLevelInfo(ExitLevelReason::ePass);
         TryIncCollectCropCount();
         HideAllHint();

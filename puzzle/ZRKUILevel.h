@@ -96,6 +96,8 @@ public:
     void OnSettingBtnClick();
     void OnDiamondBtnClick();
     void OnWatchAdsBtnClick();
+    // Shown exactly while a rewarded video can be watched.
+    void UpdateWatchAdsBtn();
     void OnDiamondChange(int preNum, int curNum);
     void OnExitLevel();
     void OnPressHome();
@@ -173,6 +175,7 @@ private:
     int mUseHintCount = 0;
     int mOperateCount = 0;
     bool mIsGameFocus = true;
+    float mAdsSecond = 0;  // play time not yet counted towards the ads' interval
     int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
     platform::TaskHandle mDiamondAniCo;
     ZRKLevelAnimation* mLevelAnimation = nullptr;

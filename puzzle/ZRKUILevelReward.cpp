@@ -2,6 +2,7 @@
 
 #include "core/ZRKEvent.h"
 #include "core/ZRKTools.h"
+#include "monetisation/ZRKAdsModel.h"
 #include "platform/Node.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
@@ -58,8 +59,9 @@ int ZRKUILevelReward::RewardAmount() const {
     }
     case UIRewardType::eRecharge:
         return mRechargeDiamond;
-    case UIRewardType::eQuest:
     case UIRewardType::eRewardAds:
+        return ZRKAdsModel::Inst().GetRewardData().RewardDiamond;
+    case UIRewardType::eQuest:
         ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
         return 0;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/ZRKTools.h"
+#include "monetisation/ZRKAdsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Label.h"
@@ -199,6 +200,7 @@ void ZRKUISelectChapter::OnItemClick(const std::string& itemName) {
 void ZRKUISelectChapter::OnBackBtnClick() {
     Close();
     Open("MainView");
+    ZRKAdsManager::Inst().TryShowAds(PopAdsType::eBack, false);
 }
 
 void ZRKUISelectChapter::OnLeftArrowBtnClick() { mScrollGridHelper.CenterOn(mCurPage - 1); }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/ZRKTools.h"
+#include "monetisation/ZRKAdsManager.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -142,6 +143,7 @@ void ZRKUISelectLevel::OnItemClick(const std::string& levelId) {
 void ZRKUISelectLevel::OnBackBtnClick() {
     Close();
     Open("SelectChapter");
+    ZRKAdsManager::Inst().TryShowAds(PopAdsType::eBack, false);
 }
 
 void ZRKUISelectLevel::OnLeftArrowBtnClick() { mGridHelper.CenterOn(mCurPage - 1); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/ZRKTools.h"
+#include "monetisation/ZRKAdsManager.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -92,6 +93,12 @@ void ZRKUISettlement::OnOpen(const platform::Args& args) {
     mIsNewPass = platform::ArgAs<bool>(args, 1, false);
     UpdateView();
     StartTask(CoOpenAni());
+    StartTask(CoOfferAds());
+}
+
+platform::Task ZRKUISettlement::CoOfferAds() {
+    co_await platform::WaitSeconds(ADS_DELAY_SECONDS);
+    ZRKAdsManager::Inst().TryShowAds(PopAdsType::eNormal, false);
 }
 
 void ZRKUISettlement::OnClose() {

@@ -17,6 +17,7 @@ class Node;
 class ZRKUISettlement : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUISettlement";
+    static constexpr float ADS_DELAY_SECONDS = 1.4f;  // the result shows before an interstitial
 
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
@@ -47,6 +48,7 @@ private:
     void UpdateView();
     void ShowProgress(bool finished, const std::string& text);
     platform::Task CoOpenAni();
+    platform::Task CoOfferAds();
     platform::Task CoCloseAni(std::function<void()> then);
     void StopAnis();
     void GoNext();

@@ -50,7 +50,7 @@ void ZRKGame::StartGame() {
     Call(sWiring.startGame);
 }
 
-void ZRKGame::HandleHomeRecover() {}
+void ZRKGame::HandleHomeRecover() { Call(sWiring.homeRecover); }
 
 void ZRKGame::OnFrame() {
     for (ZRKIModule* m : mPreloadModules) m->OnActivate();

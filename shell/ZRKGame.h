@@ -21,6 +21,7 @@ public:
         std::function<void()> startGame;
         std::function<void(bool focus)> focusChanged;
         std::function<void()> resumed;
+        std::function<void()> homeRecover;  // back from the home screen
     };
     // The wiring of the next shell to be created (the scene's ZRKMain creates it).
     static void Use(Wiring wiring);

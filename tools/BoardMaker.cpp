@@ -77,7 +77,8 @@ bool BoardMaker::ParseNames(const std::string& text, int type, std::vector<Cell>
 
 bool BoardMaker::Make(const std::string& folder, int maxRow, int maxCol, const std::vector<Cell>& input,
                       bool screenshot, std::string& error) {
-    if (maxRow <= 0 || maxCol <= 0 || maxRow > 64 || maxCol > 64) return error = "frame size out of range", false;
+    if (maxRow <= 0 || maxCol <= 0 || maxRow > EditorScene::MAX_FRAME || maxCol > EditorScene::MAX_FRAME)
+        return error = "frame size out of range", false;
     std::vector<Cell> cells = input;
     std::sort(cells.begin(), cells.end(),
               [](const Cell& a, const Cell& b) { return a.col != b.col ? a.col < b.col : a.row < b.row; });

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
+#include <set>
 
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKGameConfig.h"
 #include "tools/EditorScene.h"
 #include "tools/FileWriter.h"
 #include "tools/LevelCheck.h"
+#include "tools/solver/ChapterCurve.h"
+#include "tools/solver/RoundRating.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -23,7 +25,7 @@ namespace {
 struct PackLevel {
     std::string round, map;  // document texts
     int packNumber = 0;
-    int score = 0;
+    double rating = 0;
     int pieces = 0;  // normal and interference
 };
 
@@ -52,10 +54,11 @@ PackLevel ReadLevel(const fs::path& folder, const std::string& id, int number) {
     std::string problem = LevelCheck::CheckSolution(cells, obstacles, pieces);
     if (problem.empty()) problem = LevelCheck::CheckTray(pieces, {0, EditorScene::MAP_ROOT_Y, 0});
     if (!problem.empty()) throw std::runtime_error("level " + id + " of the pack: " + problem);
-    const int normal = static_cast<int>(pieces[PiecesType::eNormal].size());
-    const int extra = static_cast<int>(pieces[PiecesType::eInterfrence].size());
-    level.pieces = normal + extra;
-    level.score = static_cast<int>(cells.size()) + 4 * normal + 6 * extra + 5 * static_cast<int>(obstacles.size());
+    CoverProblem cover;
+    if (!CoverProblem::FromLevel(cells, obstacles, pieces, cover, problem))
+        throw std::runtime_error("level " + id + " of the pack: " + problem);
+    level.pieces = static_cast<int>(cover.pieces.size());
+    level.rating = RoundRating::Of(cover).rating;
     return level;
 }
 
@@ -87,18 +90,18 @@ bool CatalogueBuilder::Build(const std::string& pack, const std::string& chapter
                     levels.push_back(ReadLevel(folder, c + "_" + m[1].str(), std::stoi(m[1].str())));
             }
             if (levels.empty()) throw std::runtime_error(folder.string() + ": no levels");
-            // The rounds of one board stay together (a run of growth stages on one field);
-            // boards, and rounds within a board, come by rising difficulty.
-            std::map<std::string, int> boardScore;
-            for (const PackLevel& l : levels) boardScore[l.map] = std::max(boardScore[l.map], l.score);
-            std::sort(levels.begin(), levels.end(), [&](const PackLevel& a, const PackLevel& b) {
-                int sa = boardScore[a.map], sb = boardScore[b.map];
-                if (sa != sb) return sa < sb;
-                if (a.map != b.map) return a.map < b.map;
-                return a.score != b.score ? a.score < b.score : a.packNumber < b.packNumber;
-            });
             const auto crops = chapter["Crops"].get<std::vector<int>>();
             const Json rewards = chapter.value("RewardLevels", Json::object());
+            // Levels by rating on the chapter's curve; the pack's numbers settle equal ratings.
+            std::sort(levels.begin(), levels.end(),
+                      [](const PackLevel& a, const PackLevel& b) { return a.packNumber < b.packNumber; });
+            std::vector<double> ratings;
+            for (const PackLevel& l : levels) ratings.push_back(l.rating);
+            std::set<int> rewardNumbers;
+            for (const auto& [number, diamonds] : rewards.items()) rewardNumbers.insert(std::atoi(number.c_str()));
+            std::vector<PackLevel> ordered;
+            for (size_t i : ChapterCurve::Order(ratings, rewardNumbers)) ordered.push_back(levels[i]);
+            levels = std::move(ordered);
             for (size_t i = 0; i < levels.size(); ++i) {
                 const int num = static_cast<int>(i) + 1;
                 const std::string id = c + "_" + std::to_string(num);

@@ -79,7 +79,7 @@ bool EditorScene::LoadMap(platform::Node* panel, const std::string& mapFile, std
         !(*frame)["MaxCol"].is_number_integer())
         return error = mapFile + ": \"FrameRootCfg\" needs integer \"MaxRow\" and \"MaxCol\"", false;
     const int maxRow = (*frame)["MaxRow"], maxCol = (*frame)["MaxCol"];
-    if (maxRow <= 0 || maxCol <= 0 || maxRow > 64 || maxCol > 64)
+    if (maxRow <= 0 || maxCol <= 0 || maxRow > EditorScene::MAX_FRAME || maxCol > EditorScene::MAX_FRAME)
         return error = mapFile + ": frame size out of range", false;
     if (!doc["MapCfg"].is_array()) return error = mapFile + ": \"MapCfg\" is not a table", false;
 

@@ -14,6 +14,7 @@ class EditorScene {
 public:
     static constexpr float MAP_ROOT_Y = 180.f;  // board above the tray, inside the design screen
     static constexpr float SELECT_AREA_Y = -470.f;
+    static constexpr int MAX_FRAME = 64;  // rows or columns of the largest frame a board file may ask for
 
     static platform::Node* Create(platform::Node* parent);
 

@@ -16,6 +16,8 @@
 #include "tools/RoundDecorator.h"
 #include "tools/ToolRandom.h"
 #include "tools/ZRKHexaRecorder.h"
+#include "tools/solver/CoverSolver.h"
+#include "tools/solver/RoundReader.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,30 @@ std::string CheckExported(const std::string& mapFile, const std::string& roundFi
     std::string problem = LevelCheck::CheckSolution(cells, obstacles, pieces);
     if (problem.empty()) problem = LevelCheck::CheckTray(pieces, {0, EditorScene::MAP_ROOT_Y, 0});
     return problem.empty() ? "" : roundFile + ": " + problem;
+}
+
+// Drops the exported rounds that do not have exactly one solution and numbers the rest from 1
+// again, keeping at most `wanted` (0: all); the number kept.
+int KeepUnique(const fs::path& folder, const std::string& mapFile, int wanted) {
+    std::error_code ec;
+    int kept = 0;
+    for (int k = 1; fs::exists(folder / ("round" + std::to_string(k) + ".json")); ++k) {
+        const fs::path round = folder / ("round" + std::to_string(k) + ".json");
+        const fs::path shot = folder / ("round" + std::to_string(k) + ".png");
+        CoverProblem problem;
+        std::string error;
+        const bool unique =
+            RoundReader::Read(round.string(), mapFile, problem, error) && CoverSolver(problem).Solve(2).solutions == 1;
+        if (!unique || (wanted > 0 && kept == wanted)) {
+            fs::remove(round, ec);
+            fs::remove(shot, ec);
+            continue;
+        }
+        const std::string name = "round" + std::to_string(++kept);
+        fs::rename(round, folder / (name + ".json"), ec);
+        if (fs::exists(shot)) fs::rename(shot, folder / (name + ".png"), ec);
+    }
+    return kept;
 }
 
 }  // namespace
@@ -135,7 +161,8 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
     platform::Node* boardRounds = panel->Find("RoundRoot");
     int kept = 0;
     for (size_t i = 0; i < laid->ChildCount();) {
-        if (laid->Child(i)->Name() != "fail" && (options.rounds == 0 || kept < options.rounds)) {
+        // Unique rounds are told apart once exported, so every spare waits for that.
+        if (laid->Child(i)->Name() != "fail" && (options.unique || options.rounds == 0 || kept < options.rounds)) {
             ++kept, ++i;
             continue;
         }
@@ -169,6 +196,11 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
             return error = problem, -1;
         }
         ++exported;
+    }
+    if (options.unique) {
+        exported = KeepUnique(staging, mapFile, options.rounds);
+        if (options.rounds > 0 && exported < options.rounds)
+            ZRKTools::LogWarning("{0}: only {1} of {2} rounds have one solution", folder, exported, options.rounds);
     }
     fs::remove_all(fs::path(folder) / "Round", ec);
     fs::rename(staging, fs::path(folder) / "Round", ec);

@@ -24,6 +24,7 @@ public:
         int jobs = 1;
         bool screenshots = true;
         int fill2 = 0, holes = 0, interference = 0;        // finishing of every round
+        bool unique = false;                               // export only rounds with one solution
         std::function<void(const std::string&)> progress;  // one line per finished step
     };
 

@@ -10,6 +10,8 @@ public:
     float mOutRadius = HexGeometry::TRAY_SCALE * HexGeometry::OUTER_RADIUS;
     platform::Vec3 mAccumOffset{};
 
+    // Takes the pointer's drags on the piece.
+    void Awake() override;
     // delta: the drag's movement in world units since the last call.
     void OnDragDropMove(platform::Vec2 delta);
 };

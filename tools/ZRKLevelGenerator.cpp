@@ -208,7 +208,8 @@ ZRKLevelGenerator::ZRKLevelGenerator(Options options)
       mGenerateBudget(options.generateBudget),
       mAddRoundBtn(std::move(options.addRoundBtn)),
       mAddRoundClick(std::move(options.addRoundClick)),
-      mEditorRoot(options.editorRoot) {}
+      mEditorRoot(options.editorRoot),
+      mWorkFolder(std::move(options.workFolder)) {}
 
 std::array<platform::Vec2, 6> ZRKLevelGenerator::GetHexagonPoint(Vec2 o, float r) {
     const float h = r * 0.8660254f;

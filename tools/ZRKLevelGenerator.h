@@ -39,6 +39,7 @@ public:
         std::function<void(const std::string&)> addRoundBtn{};  // a button for each new round
         std::function<void(Node*)> addRoundClick{};             // wires a new round's cells
         Node* editorRoot = nullptr;  // "Panel" of the root-less operations; the scene's when null
+        std::string workFolder{};    // holds the working area; two folders above the data when empty
     };
 
     ZRKLevelGenerator();
@@ -67,6 +68,8 @@ public:
     // Builds the round node of a cut below "RoundRoot"; normalCells are the cut's cell nodes.
     Node* ShowRound(Node* roundRoot, const std::vector<Node*>& normalCells, const RoundCut& cut);
     static platform::Color PieceColor(int ordinal);
+    // A draw of this generator's stream in [min, max).
+    int RandomRange(int min, int max) { return mRandom.Range(min, max); }
 
     // ---- tray layout ----
     static constexpr int mSelectAreaRow = 6;
@@ -79,6 +82,8 @@ public:
                                       const std::vector<Vec3>& areaPosList, std::vector<int>& usedPosList);
     static std::vector<Vec3> GetAvailabelEmptySlot(std::vector<Vec3>& emptySlotList);
     static void MakeCenter(Node* roundTrans);
+    // A laid-out piece: its outline collider, a widget above the slots and the snapped drag.
+    static void MakeTrayPiece(Node* piece);
     static std::vector<Vec2> GetColliderPathPoint(Node* trans, float radius);
     static Vec3 GetLeftBottomPos(const std::vector<Vec3>& posList);
     static Vec3 GetPieceOffset(Node* pieceTrans);
@@ -89,6 +94,8 @@ public:
     // ---- export ----
     bool ExportMapSetting(const std::string& exportPath, const std::string& mapName);
     bool ExportRoundSetting(const std::string& exportPath, const std::string& exportName);
+    // Whether the scene holds rounds to export; logs why not.
+    bool CheckRoundExport();
     // Needs no generator, so the task may outlive the one that started it.
     static platform::Task CoExportRoundWithScreenshot(Node* roundRoot, Node* layoutTrans, std::string exportPath,
                                                       std::string exportName);
@@ -97,12 +104,15 @@ public:
     static Node* FindMapHexa(Node* mapTrans, Node* roundHexa);
     const std::string& MapExportPath();
     const std::string& ExportRootPath();
+    // Hand-made levels: level id + "_map.json" and level id + ".json".
+    std::string OrgLevelPath() const;
     Node* EditorRoot() const;
 
 private:
     static bool ExportRound(Node* panel, const std::string& exportPath, const std::string& roundName, int roundId,
                             const std::string& exportName);
     float Realtime() const;
+    std::string WorkFolder() const;
 
     ToolRandom mRandom;
     std::function<float()> mRealtime;
@@ -110,6 +120,7 @@ private:
     std::function<void(const std::string&)> mAddRoundBtn;
     std::function<void(Node*)> mAddRoundClick;
     Node* mEditorRoot;
+    std::string mWorkFolder;
     std::string mMapExportPath;
     std::string mExportRootPath;
 };

@@ -73,14 +73,19 @@ platform::Node* ZRKLevelGenerator::EditorRoot() const {
     return platform::Engine::Get().Scene()->FindDeep("Panel");
 }
 
+std::string ZRKLevelGenerator::WorkFolder() const {
+    if (!mWorkFolder.empty()) return mWorkFolder;
+    std::filesystem::path data(platform::Engine::Get().DataPath());
+    if (!data.has_filename()) data = data.parent_path();
+    return data.parent_path().parent_path().string();
+}
+
 const std::string& ZRKLevelGenerator::ExportRootPath() {
-    if (mExportRootPath.empty()) {
-        std::filesystem::path data(platform::Engine::Get().DataPath());
-        if (!data.has_filename()) data = data.parent_path();
-        mExportRootPath = data.parent_path().parent_path().string() + "/EditorSetting/";
-    }
+    if (mExportRootPath.empty()) mExportRootPath = WorkFolder() + "/EditorSetting/";
     return mExportRootPath;
 }
+
+std::string ZRKLevelGenerator::OrgLevelPath() const { return WorkFolder() + "/orgData/OrgLevel/"; }
 
 const std::string& ZRKLevelGenerator::MapExportPath() {
     if (mMapExportPath.empty()) mMapExportPath = ExportRootPath() + "Level/";
@@ -176,15 +181,21 @@ platform::Node* ZRKLevelGenerator::FindMapHexa(Node* mapTrans, Node* roundHexa) 
     return nullptr;
 }
 
-bool ZRKLevelGenerator::ExportRoundSetting(const std::string& exportPath, const std::string& exportName) {
+bool ZRKLevelGenerator::CheckRoundExport() {
     Node* panel = EditorRoot();
     Node* roundRoot = panel ? panel->Find("RoundRoot") : nullptr;
     if (!roundRoot) return ZRKTools::Log("RoundRoot Error"), false;
     if (roundRoot->ChildCount() == 0) return ZRKTools::Log("没有可导出的round， 导出失败"), false;
-    Node* layout = panel->Find("Layout");
-    if (!layout) return ZRKTools::Log("Cant find Layout "), false;
+    if (!panel->Find("Layout")) return ZRKTools::Log("Cant find Layout "), false;
     if (!panel->Find("MapRoot/Map")) return ZRKTools::Log("找不到MapRoot/Map"), false;
-    ZRKTaskHelper::StartTask(CoExportRoundWithScreenshot(roundRoot, layout, exportPath, exportName));
+    return true;
+}
+
+bool ZRKLevelGenerator::ExportRoundSetting(const std::string& exportPath, const std::string& exportName) {
+    if (!CheckRoundExport()) return false;
+    Node* panel = EditorRoot();
+    ZRKTaskHelper::StartTask(
+        CoExportRoundWithScreenshot(panel->Find("RoundRoot"), panel->Find("Layout"), exportPath, exportName));
     return true;
 }
 

@@ -140,10 +140,14 @@ bool ZRKLevelGenerator::PlacePiece2SelectArea(Node* areaRoot, const LayoutPieceI
             if (s >= 0 && Has(usedPosList, s) && !Has(mine, s)) return undo();
         }
     }
+    MakeTrayPiece(piece);
+    return true;
+}
+
+void ZRKLevelGenerator::MakeTrayPiece(Node* piece) {
     SetPieceOutline(piece);
     piece->GetOrAddComponent<platform::Widget>()->depth = PIECE_WIDGET_DEPTH;
     piece->GetOrAddComponent<ZRKLevelEditorDragDropItem>();
-    return true;
 }
 
 std::vector<Vec3> ZRKLevelGenerator::GetAvailabelEmptySlot(std::vector<Vec3>& emptySlotList) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "bridges/AdNetworkAdapter.h"
 #include "bridges/ZRKFBHelper.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "bridges/ZRKSocialModel.h"
@@ -14,6 +15,14 @@
 #include "features/ZRKReporter.h"
 #include "features/ZRKUIDataSync.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUITest.h"
+#include "monetisation/ZRKABTestModel.h"
+#include "monetisation/ZRKAdsManager.h"
+#include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKAppModel.h"
+#include "monetisation/ZRKRechargeModel.h"
+#include "monetisation/ZRKUIRecharge.h"
+#include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
@@ -58,7 +67,7 @@ void GameComposition::Install() {
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide, ZRKUIDataSync>();
+                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIDataSync>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {
@@ -68,10 +77,12 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),   &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),    &ZRKAudioManager::Inst(),
-                                        &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst(), &ZRKReporter::Inst(),
-                                        &ZRKSocialModel::Inst(),   &ZRKKochava::Inst(),      &ZRKFBHelper::Inst()};
+        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKRechargeModel::Inst(), &ZRKAdsModel::Inst(),
+                                        &ZRKAppModel::Inst(),      &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
+                                        &ZRKPlayerData::Inst(),    &ZRKAdsManager::Inst(),    &ZRKSdkHelper::Inst(),
+                                        &ZRKABTestModel::Inst(),   &ZRKAudioManager::Inst(),  &ZRKGuideModel::Inst(),
+                                        &ZRKGuideManager::Inst(),  &AdNetworkAdapter::Inst(), &ZRKReporter::Inst(),
+                                        &ZRKSocialModel::Inst(),   &ZRKKochava::Inst(),       &ZRKFBHelper::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;
@@ -82,6 +93,16 @@ ZRKGame::Wiring GameComposition::Wiring() {
             return true;
         });
         ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
+        ZRKAdsManager::Inst().TryShowBannerAds();
+        // The makers' key opens the test panel; nothing in the player's flow does.
+        platform::Engine::Get().Input().onKey.push_back([](const platform::KeyEvent& e) {
+            if (e.key == platform::KeyEvent::Key::Tools && e.down) ZRKUIManager::Inst().TryOpenUI("Test");
+        });
+    };
+    w.homeRecover = [] {
+        if (ZRKRechargeModel::Inst().IsInPurchasing()) return;
+        ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
+        ZRKAdsManager::Inst().TryShowAds(PopAdsType::eNormal, true);
     };
     w.focusChanged = [](bool focus) {
         if (focus)

@@ -40,6 +40,7 @@ ToolCommandRegistrar registrar([](CLI::App& app) {
     cmd->add_option("--fill2", o.fill2, "fill-twice cells per round")->check(CLI::Range(0, 10));
     cmd->add_option("--holes", o.holes, "black holes per round")->check(CLI::Range(0, 10));
     cmd->add_option("--interference", o.interference, "interference pieces per round")->check(CLI::Range(0, 5));
+    cmd->add_flag("--unique", o.unique, "export only rounds with exactly one solution (spares make up for the rest)");
     cmd->add_flag(
         "--no-screenshots", [a](int64_t) { a->options.screenshots = false; }, "skip the round<k>.png files");
     cmd->callback([a] {

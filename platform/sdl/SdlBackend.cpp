@@ -119,11 +119,18 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
             k.key = KeyEvent::Key::Back;
         else if (key == SDLK_F12)
             k.key = KeyEvent::Key::Screenshot;
+        else if (key == SDLK_F10)
+            k.key = KeyEvent::Key::Tools;
+        else if (key == SDLK_BACKSPACE)
+            k.key = KeyEvent::Key::Erase;
         else
             return true;
         engine.Input().QueueKey(k);
         return true;
     }
+    case SDL_TEXTINPUT:
+        engine.Input().QueueText(e.text.text);
+        return true;
     default: {
         Vec2 windowSize;
         Viewport fit = WindowFit(windowSize);

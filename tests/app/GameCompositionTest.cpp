@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/game/GameComposition.h"
+#include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKRechargeModel.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
@@ -34,7 +36,7 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
     EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
     EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
-    EXPECT_EQ(ZRKGame::mModules.size(), 12u);
+    EXPECT_EQ(ZRKGame::mModules.size(), 18u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
 }
 
@@ -45,4 +47,29 @@ TEST_F(GameCompositionTest, TheBackKeyAndTheWindowsCloseButtonAskBeforeQuitting)
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Quit"); }, 2.f));
     EXPECT_FALSE(engine.HandleCloseRequest());  // a second request while the question shows quits
     EXPECT_FALSE(engine.QuitRequested());
+}
+
+TEST_F(GameCompositionTest, OnlyTheMakersKeyOpensTheTestPanel) {
+    ASSERT_TRUE(StartGame());
+    auto& input = platform::Engine::Get().Input();
+    input.QueueKey({platform::KeyEvent::Key::Other});
+    Frames(30);
+    EXPECT_FALSE(ZRKUIManager::Inst().IsOpen("Test"));
+    input.QueueKey({platform::KeyEvent::Key::Tools});
+    EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Test"); }, 2.f));
+}
+
+TEST_F(GameCompositionTest, BackFromTheHomeScreenCountsAnAdOpportunityUnlessAPurchaseIsOpen) {
+    ASSERT_TRUE(StartGame());
+    auto& engine = platform::Engine::Get();
+    auto homeAndBack = [&] {
+        engine.SetPaused(true);
+        engine.SetPaused(false);
+        Frames(1);
+    };
+    homeAndBack();
+    EXPECT_EQ(ZRKAdsModel::Inst().ReadAdsRuleTotalTimesToday(), 1);
+    ZRKRechargeModel::Inst().iapPay("");  // a purchase that never answers
+    homeAndBack();
+    EXPECT_EQ(ZRKAdsModel::Inst().ReadAdsRuleTotalTimesToday(), 1);
 }

@@ -23,7 +23,9 @@ protected:
     static void SetUpTestSuite() {
         sDir = fs::temp_directory_path() / ("cropfit-road-" + std::to_string(::getpid()));
         fs::remove_all(sDir);
-        fs::create_directories(sDir);
+        fs::create_directories(sDir / "data");
+        // The road is about the game itself: the ad network has no ads for it.
+        std::ofstream(sDir / "data" / "AdNetwork.json") << R"({"fillRate": 0})";
         std::string cmd = "cd '" + sDir.string() + "' && '" + BinDir() +
                           "/cropfit' --headless --report-server http://127.0.0.1:1 --data-dir data --script '" +
                           SourceDir() + "/scripts/demo/road.txt' >out.txt 2>&1";

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -203,7 +204,29 @@ TEST_F(ZRKSdkHelperTest, OnlyTheRunOfANewInstallMaySendTheSocialEvents) {
     EXPECT_FALSE(ZRKDefSyncData::shared().getBoolDataByKey(ZRKSdkHelper::strNeedSendFBEventKey));
 }
 
+TEST_F(ZRKSdkHelperTest, TheDesktopStoreAsksThePlayerInADialog) {
+    const std::pair<const char*, int> choices[] = {{"Dialog/BtnBuy", DesktopStore::BOUGHT_CODE},
+                                                   {"Dialog/BtnCancel", DesktopStore::CANCELLED_CODE},
+                                                   {"Dialog/BtnFail", DesktopStore::FAILED_CODE}};
+    for (const auto& [button, code] : choices) {
+        Sdk().IapPay("gems_100");
+        Frames(2);
+        EXPECT_FALSE(mLog.Contains("handle iap result")) << "the player has not chosen yet";
+        platform::Node* dialog = platform::Engine::Get().Scene()->Find(DesktopStore::DIALOG_NODE);
+        ASSERT_NE(dialog, nullptr);
+        platform::Vec2 at = dialog->Find(button)->WorldPosition().XY();
+        auto& input = platform::Engine::Get().Input();
+        input.Queue({platform::PointerEvent::Type::Press, at});
+        input.Queue({platform::PointerEvent::Type::Release, at});
+        Frames(3);
+        EXPECT_TRUE(mLog.Contains("produceId : gems_100 , event code : " + std::to_string(code))) << button;
+        mLog.Clear();
+    }
+    EXPECT_EQ(ReadJson(DesktopStore::FILE_NAME)["purchases"].size(), 3u);
+}
+
 TEST_F(ZRKSdkHelperTest, TheDesktopStoreRecordsPurchasesAndAnswersWithItsResultCode) {
+    WriteFile(DesktopStore::FILE_NAME, R"({"result": 0})");  // automation answers for the player
     Sdk().IapPay("gems_100");
     Frames(1);
     EXPECT_TRUE(mLog.Contains("handle iap result, produceId : gems_100 , event code : 0"));
@@ -265,15 +288,9 @@ TEST_F(ZRKSdkHelperTest, TheDesktopOpensMailAndPagesAndKnowsTheHomeKey) {
 }
 
 TEST_F(ZRKSdkHelperTest, AppSettingsGoToThePlugInAndNameTheStorePage) {
-    std::filesystem::create_directories(mDataDir / "Settings/Data");
-    std::string json = R"({"AppCfg":[{"Name":"ZRKGPUrl","Value":"https://example.org/store"},)"
-                       R"({"Name":"ZRKUmengAndroidKey","Value":"num0123"}]})";
-    ZRKDes::Bytes cipher = ZRKDes::DesEncrypt(ZRKDes::Bytes(json.begin(), json.end()));
-    std::ofstream(mDataDir / "Settings/Data/GameConfigIOS.bytes", std::ios::binary)
-        .write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
-    platform::Engine::Get().SetSettingsPath((mDataDir / "Settings").string());
-
-    StatsData::shared();  // the first preload module has counted this start
+    const std::map<std::string, std::string> cfg = {{"ZRKGPUrl", "https://example.org/store"},
+                                                    {"ZRKUmengAndroidKey", "0123"}};
+    Sdk().SetAppCfg(&cfg);
     RecordingPlugin& plugin = UseRecorder();
     auto init = Sdk().OnInit();
     init.Step();
@@ -284,9 +301,10 @@ TEST_F(ZRKSdkHelperTest, AppSettingsGoToThePlugInAndNameTheStorePage) {
         for (const auto& a : c.args) line += " " + platform::ValueToString(a);
         seen.push_back(line);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"saveSingleCfgToIOS ZRKGPUrl https://example.org/store",
-                                              "saveSingleCfgToIOS ZRKUmengAndroidKey 0123", "getCountryIso",
-                                              "init 0123 GooglePlay_", "urlView https://example.org/store"}));
+    EXPECT_EQ(seen,
+              (std::vector<std::string>{"getAppVersionName", "saveSingleCfgToIOS ZRKGPUrl https://example.org/store",
+                                        "saveSingleCfgToIOS ZRKUmengAndroidKey 0123", "getCountryIso",
+                                        "init 0123 GooglePlay_", "urlView https://example.org/store"}));
 }
 
 TEST_F(ZRKSdkHelperTest, TheBackKeyIsRaisedOncePerPress) {

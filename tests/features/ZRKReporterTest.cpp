@@ -8,7 +8,6 @@
 
 #include "bridges/DesktopAttributionSdk.h"
 #include "core/ZRKHelper.h"
-#include "features/AppSettings.h"
 #include "features/ZRKKochava.h"
 #include "features/ZRKReporter.h"
 #include "platform/Engine.h"
@@ -79,7 +78,6 @@ TEST_F(ZRKReporterTest, TheAddressCarriesTheDeviceValuesEncoded) {
 class ZRKKochavaTest : public EngineFixture {};
 
 TEST_F(ZRKKochavaTest, StartsWithTheAppGuidAndLogsEveryPurchaseAsOneLine) {
-    AppSettings::Inst().Set(AppSettings::ATTRIBUTION_GUID, "guid-of-this-app-25-chars");
     platform::Task init = ZRKKochava::Inst().OnInit();
     init.Step();
     ZRKKochava::Inst().EventPurchase(4.99f);
@@ -89,7 +87,7 @@ TEST_F(ZRKKochavaTest, StartsWithTheAppGuidAndLogsEveryPurchaseAsOneLine) {
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0]["event"], "init");
-    EXPECT_EQ(lines[0]["guid"], "guid-of-this-app-25-chars");
+    EXPECT_EQ(lines[0]["guid"], ZRKKochava::DEFAULT_APP_GUID);  // no setting names another
     EXPECT_EQ(lines[0]["logLevel"], "info");
     EXPECT_EQ(lines[1]["event"], "purchase");
     EXPECT_EQ(lines[1]["currency"], "USD");

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ZRKEvent.h"
-#include "features/AppSettings.h"
 #include "features/ZRKReporter.h"
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelModel.h"
@@ -54,7 +53,7 @@ public:
 protected:
     void SetUp() override {
         LevelPlayFixture::SetUp();
-        AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, mServer.Url());
+        ZRKReporter::Inst().UseServer(mServer.Url());
         TestLevel flower{"1_1", 7, 7, TestLevel::Flower(1), {{0, 1, 2}, {3, 4}, {5, 6}}, {}, {}};
         flower.cells.push_back({4, 2, HexagonType::eFixed});
         // A catalogue holds 1, 4, 7 ... levels: the guide level, then runs of three.
@@ -121,7 +120,7 @@ public:
 protected:
     void SetUp() override {
         ChapterBoardFixture::SetUp();
-        AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, mServer.Url());
+        ZRKReporter::Inst().UseServer(mServer.Url());
         platform::Engine::Get().StartTask(ZRKReporter::Inst().OnInit());  // the boards run without the game's start
     }
     LoopbackServer mServer;

@@ -201,7 +201,7 @@ TEST_F(ZRKUILevelTest, HintsChargeOnlyWhenAGhostIsShown) {
     mLevel->OnHintBtnClick();
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, price - 1);
     EXPECT_EQ(Level().useHintCount, 1);
-    EXPECT_TRUE(mLog.Contains("Screen Recharge is not available yet"));
+    EXPECT_TRUE(RunUntil([] { return IsOpen("Recharge"); }, 2.f));  // the shop offers diamonds
 
     // Every ghost shown: nothing more to sell.
     ZRKPlayerData::Inst().mDiamond = 100;

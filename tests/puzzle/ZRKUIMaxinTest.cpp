@@ -46,7 +46,7 @@ TEST_F(ZRKUIMaxinTest, AShortWalletKeepsTheBoardOpenTheChapterLockedAndSaysSo) {
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 49);
     ASSERT_TRUE(RunUntil([&] { return IsOpen("Message"); }, 2.f));
     EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, "Your diamond is not enough!");
-    EXPECT_TRUE(mLog.Contains("the shop is not available yet"));
+    EXPECT_TRUE(RunUntil([] { return IsOpen("Recharge"); }, 2.f));
 }
 
 TEST_F(ZRKUIMaxinTest, UnlockingPaysTheDiamondsUnlocksForGoodAndTellsTheChapterSelection) {

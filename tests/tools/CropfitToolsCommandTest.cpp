@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(CropfitToolsCommandTest, ExitCodesTellDoneFailedAndBadUsage) {
-    for (const char* cmd : {"board", "generate", "pack", "build-catalogue"}) {
+    for (const char* cmd : {"board", "generate", "pack", "build-catalogue", "solve", "rate"}) {
         Run help = Tools(std::string(cmd) + " --help");
         EXPECT_EQ(help.code, 0) << cmd;
         EXPECT_NE(help.output.find("Usage"), std::string::npos) << cmd;
@@ -118,6 +118,43 @@ TEST_F(CropfitToolsCommandTest, PackAndCatalogueFromBoards) {
     ASSERT_EQ(ok.code, 0) << ok.output;
     EXPECT_TRUE(fs::exists(mDataDir / "content/2_3.json"));
     EXPECT_NE(Read("content/LevelConfig.json").find("\"LevelId\": \"2_3\""), std::string::npos);
+}
+
+TEST_F(CropfitToolsCommandTest, SolveCountsEachFileAndFailsOnTheOnesThatDoNotRead) {
+    const std::string content = SourceDir() + "/content/";
+    Run run = Tools("solve " + content + "1_1.json " + BinDir() + "/Settings/Data/1_1.bytes missing.json " + content +
+                    "1_1_map.json --cap 5");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find(content + "1_1.json: 1 solution(s)\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Data/1_1.bytes: 1 solution(s)\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("AA"), std::string::npos) << run.output;  // the solution drawn
+    EXPECT_NE(run.output.find("missing.json: cannot be read"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("1_1_map_map.json: cannot be read"), std::string::npos) << run.output;
+}
+
+TEST_F(CropfitToolsCommandTest, UniqueGenerationKeepsRoundsWithOneSolution) {
+    Write("mask.txt", ".ooo.\nooooo\nooooo\n.ooo.\n");
+    ASSERT_EQ(Tools("board b --rows 4 --cols 5 --mask mask.txt --no-screenshot").code, 0);
+    ASSERT_EQ(Tools(std::string("generate b --seed 3 --spare 20") + GEN).code, 0);
+    EXPECT_NE(Tools("solve b/Round/round1.json").output.find(": 2 solution(s)"), std::string::npos);
+    ASSERT_EQ(Tools(std::string("generate b --seed 3 --unique --spare 20") + GEN).code, 0);
+    Run solved = Tools("solve b/Round/round1.json b/Round/round2.json");
+    EXPECT_EQ(solved.code, 0) << solved.output;
+    EXPECT_NE(solved.output.find("round1.json: 1 solution(s)"), std::string::npos) << solved.output;
+    EXPECT_NE(solved.output.find("round2.json: 1 solution(s)"), std::string::npos) << solved.output;
+    EXPECT_FALSE(fs::exists(mDataDir / "b/Round/round3.json"));
+}
+
+TEST_F(CropfitToolsCommandTest, RateTabulatesTheShippedCatalogueAndDrawsIt) {
+    Run table = Tools("rate " + BinDir() + "/Settings/Data --jobs 2 --plot plot.png");
+    ASSERT_EQ(table.code, 0) << table.output;
+    EXPECT_NE(table.output.find("level    cells pieces solutions rating\n1_1"), std::string::npos) << table.output;
+    EXPECT_NE(table.output.find("chapter 6: 30 levels, mean rating"), std::string::npos) << table.output;
+    EXPECT_GT(fs::file_size(mDataDir / "plot.png"), 10000u);
+    Run csv = Tools("rate " + SourceDir() + "/content --csv");
+    ASSERT_EQ(csv.code, 0);
+    EXPECT_EQ(std::count(csv.output.begin(), csv.output.end(), '\n'), 152);
+    EXPECT_EQ(Tools("rate missing").code, 2);
 }
 
 }  // namespace

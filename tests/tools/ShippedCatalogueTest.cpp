@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <map>
 #include <set>
 
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tools/LevelCheck.h"
+#include "tools/solver/CatalogueRating.h"
 
 namespace {
 
@@ -61,6 +65,41 @@ TEST_F(ShippedCatalogueTest, ChaptersFollowOneAnotherFromTheTutorial) {
     EXPECT_GE(chaptersOf30, 5);
     ASSERT_NE(Model().GetChapterList(ChapterCategory::Base), nullptr);
     ASSERT_NE(Model().GetChapterList(ChapterCategory::Premium), nullptr);
+}
+
+TEST_F(ShippedCatalogueTest, DifficultyRisesWithinAndAcrossChaptersAndRewardsStayPut) {
+    std::vector<CatalogueRating::Level> levels;
+    std::string error;
+    ASSERT_TRUE(CatalogueRating::Rate(BinDir() + "/Settings/Data", 4, levels, error)) << error;
+    std::map<int, std::vector<CatalogueRating::Level>> chapters;
+    for (const auto& l : levels) {
+        EXPECT_GE(l.rating.solutions, 1) << l.id;
+        chapters[l.chapter].push_back(l);
+    }
+    auto mean = [](auto begin, auto end) {
+        double sum = 0;
+        for (auto it = begin; it != end; ++it) sum += it->rating.rating;
+        return sum / static_cast<double>(end - begin);
+    };
+    std::ifstream table(SourceDir() + "/levels/chapters.json");
+    const auto chapterTable = nlohmann::json::parse(table);
+    double previous = -1;
+    for (const auto& [chapter, list] : chapters) {
+        const double m = mean(list.begin(), list.end());
+        EXPECT_GT(m, previous) << "chapter " << chapter;
+        previous = m;
+        if (list.size() >= 3) {  // the last third plays harder than the first
+            const auto third = static_cast<std::ptrdiff_t>(list.size() / 3);
+            EXPECT_GT(mean(list.end() - third, list.end()), mean(list.begin(), list.begin() + third)) << chapter;
+        }
+        std::set<int> rewards, expected;
+        for (const auto& l : list)
+            if (l.reward) rewards.insert(l.number);
+        for (const auto& row : chapterTable["ChapterCfg"])
+            if (row["ChapterId"] == chapter && row.contains("RewardLevels"))
+                for (const auto& [number, diamonds] : row["RewardLevels"].items()) expected.insert(std::stoi(number));
+        EXPECT_EQ(rewards, expected) << "chapter " << chapter;
+    }
 }
 
 }  // namespace

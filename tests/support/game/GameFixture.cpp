@@ -2,16 +2,23 @@
 
 #include <vector>
 
+#include "bridges/AdNetworkAdapter.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
-#include "features/AppSettings.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKKochava.h"
 #include "features/ZRKReporter.h"
 #include "features/ZRKUIDataSync.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUITest.h"
+#include "monetisation/ZRKABTestModel.h"
+#include "monetisation/ZRKAdsManager.h"
+#include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKAppModel.h"
+#include "monetisation/ZRKRechargeModel.h"
+#include "monetisation/ZRKUIRecharge.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "puzzle/ZRKLevelManager.h"
@@ -38,10 +45,10 @@ void GameFixture::SetUp() {
     UIFixture::SetUp();
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
-                                  ZRKUICommonBoard, ZRKUIDataSync>();
+                                  ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest, ZRKUIDataSync>();
     ZRKMain::RegisterTemplateType();
     // Reports go nowhere that listens: a closed loopback port.
-    AppSettings::Inst().Set(AppSettings::SERVER_PREFIX, "http://127.0.0.1:1");
+    ZRKReporter::Inst().UseServer("http://127.0.0.1:1");
     ZRKGame::Wiring game;
     game.preloadModules = [] {
         return std::vector<ZRKIModule*>{&ZRKPath::Inst(), &ZRKTimer::Inst(), &ZRKUIManager::Inst(),
@@ -49,10 +56,11 @@ void GameFixture::SetUp() {
     };
     // Every module the game layer's screens rely on, each after those it needs.
     game.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKPlayerData::Inst(), &ZRKGameTimeModel::Inst(), &ZRKAudioManager::Inst(),
-                                        &ZRKSdkHelper::Inst(),  &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
-                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst(),  &ZRKReporter::Inst(),
-                                        &ZRKKochava::Inst()};
+        return std::vector<ZRKIModule*>{
+            &ZRKPlayerData::Inst(),   &ZRKGameTimeModel::Inst(), &ZRKRechargeModel::Inst(), &ZRKAdsModel::Inst(),
+            &ZRKAppModel::Inst(),     &ZRKAudioManager::Inst(),  &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
+            &ZRKAdsManager::Inst(),   &ZRKSdkHelper::Inst(),     &ZRKABTestModel::Inst(),   &ZRKGuideModel::Inst(),
+            &ZRKGuideManager::Inst(), &AdNetworkAdapter::Inst(), &ZRKReporter::Inst(),      &ZRKKochava::Inst()};
     };
     game.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     game.startGame = [] { ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish"); };

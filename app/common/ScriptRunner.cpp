@@ -1,0 +1,150 @@
+#include "app/common/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include "app/common/SceneDump.h"
+#include "core/ZRKTools.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/ui/Widget.h"
+#include "puzzle/Autoplay.h"
+#include "ui/ZRKUI.h"
+#include "ui/ZRKUIManager.h"
+
+using platform::PointerEvent;
+using platform::Vec2;
+
+namespace {
+
+float Num(const std::string& s) { return std::stof(s); }
+
+platform::Value Typed(const std::string& s) {
+    if (s == "true") return true;
+    if (s == "false") return false;
+    try {
+        size_t used = 0;
+        long long v = std::stoll(s, &used);
+        if (used == s.size()) {
+            if (v >= INT32_MIN && v <= INT32_MAX) return static_cast<int>(v);
+            return static_cast<int64_t>(v);
+        }
+    } catch (const std::exception&) {
+    }
+    return s;
+}
+
+void Queue(PointerEvent::Type type, Vec2 at) { platform::Engine::Get().Input().Queue({type, at}); }
+
+}  // namespace
+
+Vec2 ScriptRunner::ToWorld(float x, float y) {
+    Vec2 screen = platform::Engine::Get().ScreenSize();
+    return {x - screen.x / 2, screen.y / 2 - y};
+}
+
+void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
+    mError = fmt::format("line {}: {}", c.line, message);
+}
+
+platform::Task ScriptRunner::CoRun() {
+    for (const ScriptCommand& c : mCommands) {
+        co_await CoStep(c);
+        if (Failed() || c.name == "quit") break;
+    }
+    mFinished = true;
+    platform::Engine::Get().RequestQuit();
+}
+
+platform::Task ScriptRunner::CoPointerPath(Vec2 from, Vec2 to, float seconds) {
+    Queue(PointerEvent::Type::Press, from);
+    co_await platform::NextFrame();
+    int frames = std::max(1, static_cast<int>(seconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+        float t = static_cast<float>(i) / frames;
+        Queue(PointerEvent::Type::Move, from + (to - from) * t);
+        co_await platform::NextFrame();
+    }
+    Queue(PointerEvent::Type::Release, to);
+    co_await platform::NextFrame();
+}
+
+platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
+    auto& engine = platform::Engine::Get();
+    const auto& a = c.args;
+    if (c.name == "wait") {
+        co_await platform::WaitSeconds(Num(a[0]));
+    } else if (c.name == "frames") {
+        co_await platform::WaitFrames(std::stoi(a[0]));
+    } else if (c.name == "click" || c.name == "press" || c.name == "release") {
+        Vec2 at = ToWorld(Num(a[0]), Num(a[1]));
+        if (c.name != "release") Queue(PointerEvent::Type::Press, at);
+        if (c.name == "click") co_await platform::NextFrame();
+        if (c.name != "press") Queue(PointerEvent::Type::Release, at);
+        co_await platform::NextFrame();
+    } else if (c.name == "drag") {
+        co_await CoPointerPath(ToWorld(Num(a[0]), Num(a[1])), ToWorld(Num(a[2]), Num(a[3])), Num(a[4]));
+    } else if (c.name == "tap") {
+        std::string path = a[0];
+        size_t slash = path.find('/');
+        std::string screen = path.substr(0, slash);
+        ZRKUI* ui = ZRKUIManager::Inst().GetUI(screen);
+        platform::Node* node =
+            ui ? (slash == std::string::npos ? ui->GetNode() : ui->GetNode()->Find(path.substr(slash + 1))) : nullptr;
+        if (!node) {
+            Fail(c, "tap: no node " + path);
+            co_return;
+        }
+        if (!node->ActiveInHierarchy()) {
+            Fail(c, "tap: node is hidden: " + path);
+            co_return;
+        }
+        Vec2 at = node->WorldPosition().XY();
+        if (auto* w = node->GetComponent<platform::Widget>()) {
+            float l, b, r, t;
+            w->LocalRect(l, b, r, t);
+            at = node->LocalToWorld({(l + r) / 2, (b + t) / 2});
+        }
+        Queue(PointerEvent::Type::Press, at);
+        co_await platform::NextFrame();
+        Queue(PointerEvent::Type::Release, at);
+        co_await platform::NextFrame();
+    } else if (c.name == "wait-open") {
+        float limit = a.size() > 1 ? Num(a[1]) : 10.f;
+        float until = engine.GetClock().Time() + limit;
+        while (!ZRKUIManager::Inst().IsOpen(a[0])) {
+            if (engine.GetClock().Time() >= until) {
+                Fail(c, fmt::format("wait-open: {} did not open within {} s", a[0], limit));
+                co_return;
+            }
+            co_await platform::NextFrame();
+        }
+    } else if (c.name == "open") {
+        platform::Args args;
+        for (size_t i = 1; i < a.size(); ++i) args.push_back(Typed(a[i]));
+        ZRKUIManager::Inst().OpenUI(a[0], args);
+        co_await platform::NextFrame();
+    } else if (c.name == "focus") {
+        engine.SetFocus(a[0] == "on");
+        co_await platform::NextFrame();
+    } else if (c.name == "screenshot") {
+        if (!engine.GetBackend().Screenshot(engine.Scene(), a[0])) Fail(c, "screenshot failed: " + a[0]);
+    } else if (c.name == "dump") {
+        if (!SceneDump::Write(a[0])) Fail(c, "dump failed: " + a[0]);
+    } else if (c.name == "type") {
+        std::string text;
+        for (const std::string& word : a) text += (text.empty() ? "" : " ") + word;
+        engine.Input().QueueText(text);
+        co_await platform::NextFrame();
+    } else if (c.name == "key") {
+        platform::KeyEvent k;
+        k.key = a[0] == "back" ? platform::KeyEvent::Key::Back : platform::KeyEvent::Key::Erase;
+        engine.Input().QueueKey(k);
+        co_await platform::NextFrame();
+    } else if (c.name == "autoplay") {
+        if (!ZRKUIManager::Inst().IsOpen("Level")) {
+            Fail(c, "autoplay: no level is open");
+            co_return;
+        }
+        co_await Autoplay::CoAutoplay(a.empty() ? 0.6f : Num(a[0]));
+    }
+}

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class PopAdsType { eNormal = 0, eBack = 1 };

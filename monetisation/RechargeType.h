@@ -1,0 +1,3 @@
+#pragma once
+
+enum class RechargeType { eTypeRemoveAds = 1, eTypeDiamonds = 2 };
