@@ -318,7 +318,7 @@ void ZRKSdkHelper::HideBanner() { AdNetworkAdapter::Inst().HideBanner(); }
 // ---- purchases ----
 
 void ZRKSdkHelper::EventPurchaseStart(const std::string& productId, float price, const std::string& curLevel) {
-    ZRKTools::Log("EventPurchaseStart: {0} {1} {2}", productId, price, curLevel);
+    ZRKFBHelper::Inst().LogPurchaseStart(price, curLevel, productId);
 }
 
 // ---- versions and A/B content ----

@@ -1,5 +1,9 @@
 #include "features/ZRKKochava.h"
 
+#include <fmt/format.h>
+
+#include <string>
+
 #include "bridges/DesktopAttributionSdk.h"
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKHelper.h"
@@ -16,5 +20,7 @@ platform::Task ZRKKochava::OnInit() {
 
 void ZRKKochava::EventPurchase(float price) {
     const std::string token = ZRKSdkHelper::Inst().GetDevToken();
-    mSdk->SendPurchase({token, "USD", price, token + "_" + std::to_string(ZRKHelper::Time())});
+    // The price as the shop shows it (4.99), not the float's binary neighbour (4.98999...).
+    const double shown = std::stod(fmt::format("{}", price));
+    mSdk->SendPurchase({token, "USD", shown, token + "_" + std::to_string(ZRKHelper::Time())});
 }

@@ -7,6 +7,8 @@
 #include "core/ZRKEvent.h"
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "features/ZRKKochava.h"
+#include "features/ZRKReporter.h"
 #include "monetisation/RechargeType.h"
 #include "monetisation/ZRKAdsManager.h"
 #include "monetisation/ZRKAdsModel.h"
@@ -140,16 +142,20 @@ void ZRKRechargeModel::handleIapResult(const std::string& produceId, int eventCo
     // The reward screen credits the diamonds itself.
     if (diamonds > 0) ZRKUIManager::Inst().OpenUI("LevelReward", {static_cast<int>(UIRewardType::eRecharge), diamonds});
     ZRKSdkHelper::Inst().EventPurchaseFinish();
+    ZRKKochava::Inst().EventPurchase(price);
     ZRKEvent::RechargeSuccessEvent()(produceId, diamonds);
 }
 
 void ZRKRechargeModel::reportData(int id, float money) {
     auto& level = ZRKLevelManager::Inst();
-    bool playing = level.mIsPlayingLevel;
-    ZRKTools::Log("recharge report: Star {0}, Chapter {1}, Level {2}, Payment {3}, PayMoney {4}, UnlockChapter 0",
-                  ZRKLevelModel::Inst().ReadTotalFlower(),
-                  playing ? ZRKLevelManager::GetLevelChapter(level.mCurLevelId) : 0,
-                  playing ? ZRKLevelManager::GetLevelNum(level.mCurLevelId) : 0, id, money);
+    const bool playing = level.mIsPlayingLevel;
+    ReportRechargeInfo info;
+    info.Star = ZRKLevelModel::Inst().ReadTotalFlower();
+    info.Chapter = playing ? ZRKLevelManager::GetLevelChapter(level.mCurLevelId) : 0;
+    info.Level = playing ? ZRKLevelManager::GetLevelNum(level.mCurLevelId) : 0;
+    info.Payment = id;
+    info.PayMoney = money;
+    ZRKReporter::Inst().ReportRecharge(info);
 }
 
 void ZRKRechargeModel::SetLuckyWeight(int rechargeId, int weight) {
