@@ -12,6 +12,7 @@
 #include "features/ZRKReporter.h"
 #include "monetisation/ZRKAdsManager.h"
 #include "monetisation/ZRKAdsModel.h"
+#include "monetisation/ZRKRechargeModel.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -730,6 +731,8 @@ void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
     info.Result = static_cast<int>(exitReason);
     info.Star = model.ReadTotalFlower();
     info.WrongNum = mOperateCount;
+    info.Vip = ZRKRechargeModel::Inst().isVipPlayer() ? 1 : 0;
+    if (const auto* cohort = ZRKAdsModel::Inst().GetAdsDuration()) info.AdsDuration = cohort->Id;
     if (const auto* ani = model.GetLevelAniABTestData()) info.LevelAniTest = ani->Id;
     if (const auto* scale = model.GetMapScaleTestData()) info.MapScaleTest = scale->Id;
     mLastReport = info;
