@@ -30,7 +30,7 @@ TEST_F(ZRKAppModelTest, SettingsReachTheBridgeAndANewerVersionIsCheckedOncePerDa
     WriteServer(R"({"latestVersion": "1.1"})");
     ASSERT_TRUE(StartGame());
     auto& app = ZRKAppModel::Inst();
-    EXPECT_EQ(app.GetServerUrlPrefix(), "https://reports.cropfit.example/");
+    EXPECT_EQ(app.GetServerUrlPrefix(), "http://127.0.0.1:8420");  // a collector on this machine
     EXPECT_EQ(ZRKSdkHelper::Inst().GetAppCfg("ZRKGPUrl", ""), "https://cropfit.example/store");
     EXPECT_EQ(app.getAppCfg("NoSuchSetting", "fallback"), "fallback");
     ASSERT_TRUE(RunUntil([&] { return app.IsVersionCanUpdate(); }, 1));
