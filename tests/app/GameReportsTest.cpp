@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 // A scripted session of the built game, reporting to the built collector on a free loopback
-// port: the tutorial, level 2_1 passed, then 2_2 left through the home button and quit.
+// port: the tutorial, level 2_1 passed, a diamond pack bought during 2_2, then 2_2 left
+// through the home button and quit.
 constexpr const char* SESSION = R"(wait-open MainView 10
 wait 2
 tap MainView/BtnNode/PlayBtn
@@ -38,6 +39,18 @@ wait-open Settlement 30
 wait 3
 tap Settlement/Board/BtnNext
 wait 3
+tap Level/Diamond/AddBtn
+wait-open Recharge 5
+wait 1
+tap Recharge/Board/ScrollView/Grid/Page0/item2/BtnBuy
+wait 1
+click 384 722
+wait-open LevelReward 5
+wait 1
+tap LevelReward/Board/BtnOk
+wait 2
+tap Recharge/Board/BtnClose
+wait 1
 focus off
 wait 1
 focus on
@@ -105,10 +118,22 @@ TEST_F(GameReportsTest, ASessionsOutcomesArriveAtTheCollectorAndItsDashboardShow
 
     // The requests are on their way when the game ends; the collector answers each once stored.
     std::vector<Row> rows;
-    for (int i = 0; i < 100 && (rows = StoredReports(db)).size() < 3; ++i) usleep(20000);
-    ASSERT_EQ(rows.size(), 3u);
-    // version, install days, flowers, chapter, level, result, duration, hint, quit, home quit,
-    // pieces, extra pieces, moves, video, vip, diamonds, flag, three test ids, then the name.
+    for (int i = 0; i < 100 && (rows = StoredReports(db)).size() < 4; ++i) usleep(20000);
+    ASSERT_EQ(rows.size(), 4u);
+    // The purchase: version, install days, flowers, chapter and level played, product, price,
+    // no chapter, then six unused values.
+    EXPECT_EQ(rows[1].table, "android_plotwise_recharge");
+    EXPECT_EQ(rows[1].values, (std::vector<std::string>{"1000", "0", "1", "2", "2", "3", "4.99", "0", "-1", "-1", "-1",
+                                                        "-1", "-1", "-1"}));
+    rows.erase(rows.begin() + 1);
+    // ... and went to the attribution service as well.
+    std::ifstream attribution(mDir / "data/Attribution.jsonl");
+    std::string line, purchases;
+    while (std::getline(attribution, line))
+        if (line.find("\"event\":\"purchase\"") != std::string::npos) purchases += line;
+    EXPECT_NE(purchases.find("\"price\":4.99,"), std::string::npos) << purchases;
+    // The levels: version, install days, flowers, chapter, level, result, duration, hint, quit,
+    // home quit, pieces, extra pieces, moves, video, vip, diamonds, flag, three test ids, the name.
     const std::vector<std::pair<const char*, int>> expected = {{"pass", 2}, {"home quit", 1}, {"quit", 0}};
     for (size_t r = 0; r < rows.size(); ++r) {
         const auto& v = rows[r].values;
@@ -127,7 +152,10 @@ TEST_F(GameReportsTest, ASessionsOutcomesArriveAtTheCollectorAndItsDashboardShow
         EXPECT_EQ(v[9], r == 0 ? "0" : "1");
         EXPECT_EQ(v[12], r == 0 ? v[10] : "0");  // autoplay moves each normal piece once
         EXPECT_EQ(v[13], "0");
-        EXPECT_EQ(v[14], "0");
+        EXPECT_EQ(v[14], r == 0 ? "0" : "1");  // a paying player after the purchase
+        if (r > 0) {
+            EXPECT_EQ(std::stoi(v[15]), std::stoi(rows[0].values[15]) + 550);  // the pack's diamonds
+        }
         EXPECT_EQ(v[16], "0");
         EXPECT_EQ(v[20], "-1");
         EXPECT_EQ(v[21], r == 0 ? "'0201'" : "'0202'");
@@ -139,7 +167,8 @@ TEST_F(GameReportsTest, ASessionsOutcomesArriveAtTheCollectorAndItsDashboardShow
     EXPECT_NE(dom.find("<h2>Chapter 2</h2>"), std::string::npos) << dom.substr(0, 400);
     EXPECT_NE(dom.find("data-level=\"2_1\"><td>1</td><td>1</td><td>100 %</td>"), std::string::npos);
     EXPECT_NE(dom.find("data-level=\"2_2\"><td>2</td><td>1</td><td>0 %</td>"), std::string::npos);
-    EXPECT_NE(dom.find("<rect"), std::string::npos);  // the plots were drawn
+    EXPECT_NE(dom.find("<rect"), std::string::npos);                    // the plots were drawn
+    EXPECT_NE(dom.find("<td>1</td><td>4.99</td>"), std::string::npos);  // the day's purchase
     EXPECT_TRUE(HeadlessBrowser::Screenshot(server + "/", (mDir / "dashboard.png").string(), 1000, 900));
 }
 
