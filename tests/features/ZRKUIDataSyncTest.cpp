@@ -9,6 +9,7 @@
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
 #include "features/ZRKUIDataSync.h"
+#include "monetisation/ZRKAdsModel.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 #include "storage/ZRKPlayerData.h"
@@ -52,6 +53,14 @@ TEST_F(ZRKUIDataSyncTest, ACreditShowsAtOnceAndTheCountersMoveOnlyOnOk) {
     ASSERT_TRUE(OpenBoard("DataSync"));  // handed out once: nothing the second time
     EXPECT_EQ(Tip(), ZRKUIDataSync::TEXT_NOTHING);
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 40);
+}
+
+TEST_F(ZRKUIDataSyncTest, ARecoveredNoAdsMarkEndsTheAdsThoughNothingIsShown) {
+    ServerHolds(R"({"diamond": 0, "level": 0, "noads": 1})");
+    ASSERT_FALSE(ZRKAdsModel::Inst().ReadIsNoAds());
+    ASSERT_TRUE(OpenBoard("DataSync"));
+    EXPECT_TRUE(ZRKAdsModel::Inst().ReadIsNoAds());
+    EXPECT_EQ(Tip(), ZRKUIDataSync::TEXT_NOTHING);
 }
 
 TEST_F(ZRKUIDataSyncTest, AFailedOrEmptyAnswerSaysNothingCanBeSynchronized) {
