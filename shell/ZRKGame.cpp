@@ -47,6 +47,8 @@ platform::Task ZRKGame::CoStartUp() {
 void ZRKGame::StartGame() {
     mStarted = true;
     ZRKTools::Log("StartGame");
+    // From here on a day change is seen, also one before the first focus change.
+    ZRKDateModel::Inst().checkDateCheck();
     Call(sWiring.startGame);
 }
 
