@@ -6,8 +6,10 @@
 
 #include "core/ZRKEvent.h"
 #include "core/ZRKTaskHelper.h"
+#include "features/ZRKDailyQuestManager.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKQuestManager.h"
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
@@ -42,6 +44,8 @@ constexpr int NO_FINISH_SOUND_TEST_ID = 3;
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
+ZRKDailyQuestManager& Daily() { return ZRKDailyQuestManager::Inst(); }
+constexpr int DAILY_REPORT_CHAPTER = 10001;
 
 // The level the player asked for when the tutorial took over.
 std::string LevelAfterGuide() {
@@ -115,6 +119,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     mUseHintCount = 0;
     mOperateCount = 0;
     ZRKLevelManager::Inst().SetLevel(mLevelId);
+    ZRKQuestManager::Inst().LevelStart(mLevelId);
     SubscribeEvents(true);
     if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
@@ -201,6 +206,7 @@ void ZRKUILevel::NextLevel(const std::string& levelId) {
     mLevelId = levelId;
     ShowLevel(levelId, true);
     ZRKLevelManager::Inst().SetLevel(levelId);
+    ZRKQuestManager::Inst().LevelStart(levelId);
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, SHOW_IN_TIME);
 }
@@ -294,7 +300,7 @@ void ZRKUILevel::LoadRound(const std::string& levelId) {
     mRound = ZRKLevelManager::GetLevelRound(levelId);
     mStartIdx = model.GetLevelAniStartIdx();
     mCropStage = std::min(std::max(mStartIdx, mRound), 3);
-    mIsNeedReset = model.IsLevelFinish(levelId);
+    mIsNeedReset = model.IsLevelFinish(levelId) && !Daily().IsStartingDailyQuest();
 
     // Obstacles turn board cells into fill-twice cells and black holes.
     for (const ObstacleData& obstacle : mObstacleList) {
@@ -598,11 +604,15 @@ void ZRKUILevel::OnAgainBtnClick() { Reset(); }
 void ZRKUILevel::OnBackBtnClick() {
     Close();
     std::string level = mLevelId;
+    ZRKQuestManager::Inst().LevelEnd(mLevelId);
     if (Guide().IsFirstLevelGuide()) {
         HideHand();
         Guide().CancelGuide();
         SetGuideTip(false);
         level = LevelAfterGuide();
+    } else if (Daily().IsStartingDailyQuest()) {
+        Daily().CancelDaily();
+        return;
     }
     const int chapter = ZRKLevelManager::GetLevelChapter(level);
     ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, level});
@@ -692,6 +702,10 @@ void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
     info.Level = ZRKLevelManager::GetLevelNum(mLevelId);
     info.Chapter = ZRKLevelManager::GetLevelChapter(mLevelId);
     info.StringLevelName = fmt::format("{0:02}{1:02}", info.Chapter, info.Level);
+    if (Daily().IsStartingDailyQuest()) {
+        info.Chapter = DAILY_REPORT_CHAPTER;
+        info.StringLevelName.clear();
+    }
     info.Diamond = ZRKPlayerData::Inst().mDiamond;
     info.Duration = ZRKLevelManager::Inst().getPlayTime();
     info.ExtraNum = static_cast<int>(mInterferencePieceList.size());
@@ -725,9 +739,12 @@ void ZRKUILevel::OnLevelFinish() {
     if (isFirstLevelGuide) {
         Guide().FinishGuide();
     } else {
-        model.IncFinishLevel(mLevelId);
-        ReportLevelInfo(ExitLevelReason::ePass);
+        if (!Daily().IsStartingDailyQuest()) {
+            model.IncFinishLevel(mLevelId);
+            ReportLevelInfo(ExitLevelReason::ePass);
+        }
         TryIncCollectCropCount();
+        ZRKQuestManager::Inst().LevelEnd(mLevelId);
         HideAllHint();
     }
     store.commit();
@@ -797,11 +814,25 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     }
     const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
     const bool firstFinish = !mIsLeaveAlreadyFinished;
-    if (level && level->IsRewardLevel && firstFinish)
-        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
-    else
-        OpenScreen("Settlement", {mLevelId, firstFinish});
+    const bool rewardLevel = level && level->IsRewardLevel && firstFinish;
     EnableLevelBtns(true);
+    if (ZRKUIManager::Inst().IsOpen("Quest")) {
+        // The player went to the quest screen from its banner: pay now and stay there.
+        if (const DailyQuestData* daily = Daily().GetDailyQuestData()) {
+            ZRKPlayerData::Inst().IncDiamond(daily->Reward);
+            Daily().EndDaily();
+            co_return;
+        }
+        if (rewardLevel) ZRKPlayerData::Inst().IncDiamond(level->RewardDiamond);
+        ZRKQuestManager::Inst().mNeedGotoSelectLevel = mLevelId;
+        Close();
+    } else if (Daily().IsStartingDailyQuest()) {
+        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eQuest), mLevelId, false});
+    } else if (rewardLevel) {
+        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
+    } else {
+        OpenScreen("Settlement", {mLevelId, firstFinish});
+    }
 }
 
 void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {

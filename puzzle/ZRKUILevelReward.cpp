@@ -2,6 +2,7 @@
 
 #include "core/ZRKEvent.h"
 #include "core/ZRKTools.h"
+#include "features/ZRKDailyQuestManager.h"
 #include "platform/Node.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
@@ -58,7 +59,12 @@ int ZRKUILevelReward::RewardAmount() const {
     }
     case UIRewardType::eRecharge:
         return mRechargeDiamond;
-    case UIRewardType::eQuest:
+    case UIRewardType::eQuest: {
+        const DailyQuestData* daily = ZRKDailyQuestManager::Inst().GetDailyQuestData();
+        if (daily) return daily->Reward;
+        ZRKTools::LogWarning("LevelReward: no daily challenge is running");
+        return 0;
+    }
     case UIRewardType::eRewardAds:
         ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
         return 0;
@@ -105,4 +111,5 @@ void ZRKUILevelReward::OnClose() {
     mRechargeDiamond = 0;
     mCanClose = true;
     if (mRewardType == UIRewardType::eLevel) ZRKUIManager::Inst().OpenUI("Settlement", {mLevelId, mIsNewPass});
+    if (mRewardType == UIRewardType::eQuest) ZRKDailyQuestManager::Inst().EndDaily();
 }

@@ -66,9 +66,7 @@ void ZRKGame::OnFocus(bool focus) {
     if (focus) ZRKDateModel::Inst().checkDateCheck();
 }
 
-void ZRKGame::OnPause(bool paused) {
-    if (!paused) Call(sWiring.resumed);
-}
+void ZRKGame::OnPause(bool paused) { Call(paused ? sWiring.paused : sWiring.resumed); }
 
 void ZRKGame::OnQuit() {
     if (ZRKSqliteData* db = ZRKSqliteData::shared()) db->closeAllDB();

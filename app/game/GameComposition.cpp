@@ -6,9 +6,24 @@
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
+#include "features/GameFlow.h"
+#include "features/ZRKDailyQuestManager.h"
+#include "features/ZRKDailyQuestModel.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKLocalNotificationModel.h"
+#include "features/ZRKMiddleStatusModel.h"
+#include "features/ZRKQuestManager.h"
+#include "features/ZRKQuestModel.h"
+#include "features/ZRKRateModel.h"
+#include "features/ZRKUIDailyQuest.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUILocalNotification.h"
+#include "features/ZRKUIMiddleLayer.h"
+#include "features/ZRKUIQuest.h"
+#include "features/ZRKUIQuestCompleteTips.h"
+#include "features/ZRKUIRate.h"
+#include "features/ZRKUISign.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
@@ -53,7 +68,8 @@ void GameComposition::Install() {
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide>();
+                                  ZRKUIGuide, ZRKUIMiddleLayer, ZRKUISign, ZRKUIRate, ZRKUILocalNotification,
+                                  ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {
@@ -63,31 +79,19 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(),  &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKSdkHelper::Inst(),   &ZRKAudioManager::Inst(),
-                                        &ZRKGuideModel::Inst(),    &ZRKGuideManager::Inst()};
+        return std::vector<ZRKIModule*>{
+            &ZRKGameTimeModel::Inst(),   &ZRKLevelModel::Inst(),        &ZRKLevelManager::Inst(),
+            &ZRKPlayerData::Inst(),      &ZRKSdkHelper::Inst(),         &ZRKLocalNotificationModel::Inst(),
+            &ZRKAudioManager::Inst(),    &ZRKQuestModel::Inst(),        &ZRKQuestManager::Inst(),
+            &ZRKGuideModel::Inst(),      &ZRKGuideManager::Inst(),      &ZRKMiddleStatusModel::Inst(),
+            &ZRKDailyQuestModel::Inst(), &ZRKDailyQuestManager::Inst(), &ZRKRateModel::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;
     w.afterStartUp = [] { ZRKSdkHelper::Inst().IAPHandleAfterGameInit(); };
-    w.startGame = [] {
-        ZRKTimer::Inst().Register(20.f, [](const platform::Args&) {
-            ZRKSdkHelper::Inst().RobustRemoveCrashFlag();
-            return true;
-        });
-        ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
-    };
-    w.focusChanged = [](bool focus) {
-        if (focus)
-            ZRKLevelManager::Inst().ResumePlayTime();
-        else
-            ZRKLevelManager::Inst().PausePlayTime();
-    };
-    w.resumed = [] {
-        ZRKSdkHelper& sdk = ZRKSdkHelper::Inst();
-        if (!sdk.IsHomeRecover()) return;
-        if (ZRKGame* game = ZRKGame::Inst()) game->HandleHomeRecover();
-        sdk.ClearHomePressState();
-    };
+    w.startGame = GameFlow::StartGame;
+    w.focusChanged = GameFlow::FocusChanged;
+    w.paused = GameFlow::Paused;
+    w.resumed = GameFlow::Resumed;
     return w;
 }

@@ -63,7 +63,9 @@ TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     std::string shot = (mDir / "main.png").string();
     std::string dump = (mDir / "dump.json").string();
     RunResult r =
-        Game("--script " + Script("wait-open MainView 5\nwait 1\nscreenshot " + shot + "\ndump " + dump + "\nquit\n"));
+        Game("--script " +
+             Script("wait-open MainView 5\nwait-open Sign 5\nwait 1\ntap Sign/Board/BtnOk\nwait 3\nscreenshot " + shot +
+                    "\ndump " + dump + "\nquit\n"));
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream png(shot, std::ios::binary);

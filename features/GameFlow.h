@@ -1,0 +1,14 @@
+#pragma once
+
+// The game's answers to the shell's moments: the end of start-up, focus, background and
+// return. The program's composition hands them to the shell.
+class GameFlow {
+public:
+    // The boards due at start (sign-in, rating) in the middle layer, else straight to the
+    // main view.
+    static void StartGame();
+    static void FocusChanged(bool focus);
+    // Reminders are scheduled while the game is away and cancelled when it is back.
+    static void Paused();
+    static void Resumed();
+};
