@@ -38,6 +38,13 @@ bool RetentionFixture::SolveOpenLevel() {
     auto& ui = ZRKUIManager::Inst();
     if (!RunUntil([&] { return ui.IsOpen("Level"); }, 3.f)) return false;
     auto* level = dynamic_cast<ZRKUILevel*>(ui.GetUI("Level"));
+    // A level shown in place of a solved one: its board first.
+    if (!RunUntil([&] { return !level->IsFinish(); }, 10.f)) return false;
+    // A first interference, fill-twice or black-hole level explains itself first.
+    if (RunUntil([&] { return ui.IsOpen("Guide"); }, 1.f)) {
+        Seconds(0.7f);
+        Tap("Guide", "OkBtn");
+    }
     platform::Engine::Get().StartTask(Autoplay::CoAutoplay(0.3f));
     return RunUntil([&] { return level->IsFinish(); }, 30.f);
 }

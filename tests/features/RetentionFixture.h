@@ -17,7 +17,7 @@ protected:
     bool Restart();
     // Taps through today's due boards (sign-in, rating) until the main view has finished loading.
     void CollectDueBoards();
-    // Plays the open level to its end through the pointer.
+    // Plays the open level to its end through the pointer, past an explanation board.
     bool SolveOpenLevel();
     void AwayAndBack();
 
