@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/ZRKEvent.h"
-#include "core/ZRKTaskHelper.h"
 #include "features/ZRKDailyQuestManager.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
@@ -88,6 +87,7 @@ void ZRKUILevel::OnInit() {
     mLevelPanel = GetNode()->GetComponent<platform::Panel>();
     mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
     mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
+    mDiamond.Bind(GetNode());
     mLayoutOrgPos = mPieceLayout->localPosition;
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand"))
         if (auto* tween = hand->GetComponent<platform::Tween>()) mHandCurve = tween->ease;
@@ -112,7 +112,7 @@ void ZRKUILevel::OnUnInit() {
 
 void ZRKUILevel::OnOpen(const platform::Args& args) {
     mLevelId = platform::ArgAs<std::string>(args, 0);
-    SetDiamondLabel(ZRKPlayerData::Inst().mDiamond);
+    mDiamond.Show(ZRKPlayerData::Inst().mDiamond);
     if (auto* price = ZRKGetChild<platform::Label>("HintBtn/Animation/Label"))
         price->text = std::to_string(ZRKLevelModel::Inst().GetHintDiamond());
     ShowLevel(mLevelId, false);
@@ -648,38 +648,7 @@ void ZRKUILevel::SubscribeEvents(bool subscribe) {
     }
 }
 
-void ZRKUILevel::SetDiamondLabel(int diamond) {
-    if (auto* label = ZRKGetChild<platform::Label>("Diamond/DiamondLabel")) label->text = std::to_string(diamond);
-}
-
-void ZRKUILevel::OnDiamondChange(int preNum, int curNum) {
-    mCurChangeDiamondNum = preNum;
-    mTargetChangeDiamondNum = curNum;
-    mDiamondAniCo.Stop();
-    mDiamondAniCo = ZRKTaskHelper::StartTask(CoDiamondChange(curNum));
-}
-
-platform::Task ZRKUILevel::CoDiamondChange(int curNum) {
-    platform::Node* label = GetNode()->Find("Diamond/DiamondLabel");
-    if (!label) co_return;
-    if (platform::Node* light = GetNode()->Find("Diamond/Light/LightAni")) {
-        light->SetActive(true);
-        if (auto* ani = light->GetComponent<platform::Animator>()) ani->SetAnimation(0, "ZS", false);
-    }
-    platform::Tween::ScaleTo(label, {1.25f, 1.25f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::AlphaTo(label, 0, 0.25f);
-    platform::Tween::ScaleTo(label, {1.3f, 1.3f, 1}, 0.25f);
-    co_await platform::WaitSeconds(0.25f);
-    SetDiamondLabel(curNum);
-    platform::Tween::AlphaTo(label, 1, 0.15f);
-    platform::Tween::ScaleTo(label, {0.8f, 0.8f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::ScaleTo(label, {1.1f, 1.1f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::ScaleTo(label, {1, 1, 1}, 0.2f);
-    co_await platform::WaitSeconds(0.2f);
-}
+void ZRKUILevel::OnDiamondChange(int preNum, int curNum) { mDiamond.Change(preNum, curNum); }
 
 void ZRKUILevel::OnExitLevel() {
     if (!ZRKLevelModel::Inst().IsLevelFinish(mLevelId)) ZRKLevelModel::Inst().IncQuitLevelCount(mLevelId);

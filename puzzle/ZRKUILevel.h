@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/DiamondCounter.h"
 #include "platform/Easing.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
@@ -136,11 +137,9 @@ private:
     void DestroyLevelObjects();
     void ClearLevelLists();
     void SubscribeEvents(bool subscribe);
-    void SetDiamondLabel(int diamond);
     void SetGuideTip(bool show);
     platform::Task CoShowLevel(bool isShowGrowAni);
     platform::Task CoReset();
-    platform::Task CoDiamondChange(int curNum);
     float ScreenWidth() const;
 
     platform::Node* mMapRoot = nullptr;
@@ -171,8 +170,7 @@ private:
     int mUseHintCount = 0;
     int mOperateCount = 0;
     bool mIsGameFocus = true;
-    int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
-    platform::TaskHandle mDiamondAniCo;
+    DiamondCounter mDiamond;
     ZRKLevelAnimation* mLevelAnimation = nullptr;
     ::ReportLevelInfo mLastReport;
     platform::Ease mHandCurve = platform::Ease::InOutQuad;
