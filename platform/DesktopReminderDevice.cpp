@@ -19,10 +19,13 @@ using InitFn = int (*)(const char*);
 using NewFn = void* (*)(const char*, const char*, const char*);
 using ShowFn = int (*)(void*, void**);
 using UnrefFn = void (*)(void*);
+using UninitFn = void (*)();
 }  // namespace
 
 DesktopReminderDevice::~DesktopReminderDevice() {
-    if (mLibrary) dlclose(mLibrary);
+    if (!mLibrary) return;
+    if (auto uninit = reinterpret_cast<UninitFn>(dlsym(mLibrary, "notify_uninit"))) uninit();
+    dlclose(mLibrary);
 }
 
 void DesktopReminderDevice::Setup() {
