@@ -1,4 +1,6 @@
 #include "core/ZRKEvent.h"
+#include "features/ZRKDailyQuestManager.h"
+#include "features/ZRKDailyQuestModel.h"
 #include "features/ZRKQuestManager.h"
 #include "features/ZRKQuestModel.h"
 #include "features/ZRKSignCtrl.h"
@@ -10,6 +12,7 @@
 #include "storage/ZRKGameConfig.h"
 #include "tests/features/RetentionFixture.h"
 #include "ui/ZRKUIManager.h"
+#include "ui/ZRKUIState.h"
 
 namespace {
 
@@ -161,6 +164,51 @@ TEST_F(ZRKQuestTest, AFinishedRowIsClaimedOnceAndSinksBelowTheUnclaimed) {
     EXPECT_EQ(ids().back(), 1);
     EXPECT_EQ(row("Moves A"), nullptr);  // shown as claimed now
     ZRKEvent::DiamondChangeEvent().Remove(this);
+}
+
+}  // namespace
+
+namespace {
+
+// A level finishing while the player looks at the quest list over it (through the banner).
+class LevelEndUnderQuestsTest : public RetentionFixture {
+protected:
+    void SetUp() override {
+        RetentionFixture::SetUp();
+        mDueBoards = false;
+        Store().setBoolDataByKey("guide_finish1", true);  // the tutorial is behind the player
+        ASSERT_TRUE(StartGame());
+    }
+    // Solves the open level and opens the quest list as its last piece lands.
+    void SolveUnderQuests() {
+        ASSERT_TRUE(SolveOpenLevel());
+        ZRKUIManager::Inst().OpenUI("Quest");
+        Seconds(12.f);  // the whole completion show
+    }
+};
+
+TEST_F(LevelEndUnderQuestsTest, ALevelStaysBehindTheQuestListAndItsBackButtonLeadsToTheLevels) {
+    ASSERT_TRUE(Open("Level", {std::string("2_1")}));
+    SolveUnderQuests();
+    EXPECT_FALSE(IsOpen("Settlement"));
+    EXPECT_FALSE(IsOpen("Level"));
+    EXPECT_TRUE(IsOpen("Quest"));
+    EXPECT_EQ(ZRKQuestManager::Inst().mNeedGotoSelectLevel, "2_1");
+    Tap("Quest", "BackBtn");
+    ASSERT_TRUE(RunUntil([] { return IsOpen("SelectLevel"); }, 2.f));
+    EXPECT_EQ(platform::ArgAs<int>(ZRKUIManager::Inst().GetUIState("SelectLevel")->mOpenArgs, 0), 2);
+    EXPECT_TRUE(ZRKQuestManager::Inst().mNeedGotoSelectLevel.empty());
+}
+
+TEST_F(LevelEndUnderQuestsTest, ADailyChallengeFinishedThereIsPaidAtOnce) {
+    int wallet = Diamonds();
+    ZRKDailyQuestManager::Inst().StartDaily(1);
+    SolveUnderQuests();
+    EXPECT_FALSE(IsOpen("LevelReward"));
+    EXPECT_FALSE(IsOpen("Level"));
+    EXPECT_EQ(Diamonds(), wallet + ZRKDailyQuestModel::Inst().GetDailyQuestData(1)->Reward);
+    EXPECT_TRUE(ZRKDailyQuestModel::Inst().IsDailyQuestFinish(1));
+    EXPECT_FALSE(ZRKDailyQuestManager::Inst().IsStartingDailyQuest());
 }
 
 }  // namespace
