@@ -111,7 +111,8 @@ void ZRKDailyQuestModel::FindDailyLevels() {
         std::string chosen;
         if (!fresh.empty()) {
             chosen = fresh[static_cast<size_t>(engine.RandomInt(0, static_cast<int>(fresh.size())))];
-            SaveAlreadyUsedLevel(id, stored.empty() ? chosen : stored + "|" + chosen);
+            if (!stored.empty()) stored += "|";
+            SaveAlreadyUsedLevel(id, stored + chosen);
         } else {
             chosen = candidates[static_cast<size_t>(engine.RandomInt(0, static_cast<int>(candidates.size())))];
             SaveAlreadyUsedLevel(id, chosen);

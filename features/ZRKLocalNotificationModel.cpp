@@ -6,6 +6,7 @@
 #include "storage/ZRKDefSyncData.h"
 
 namespace {
+constexpr int64_t DAY_SECONDS = 86400;
 ZRKDefSyncData& Store() { return ZRKDefSyncData::shared(); }
 int DateOf(int64_t time) { return std::stoi(ZRKHelper::ConvertTimeToDateStr(time)); }
 }  // namespace
@@ -56,7 +57,7 @@ void ZRKLocalNotificationModel::didEnterBackground() {
     int64_t now = ZRKHelper::Time();
     int64_t first = Store().getLongDataByKey(FIRST_START_TIME_KEY, now);
     std::vector<int64_t> candidates{first + FIRST_OFFSET};
-    for (int k = 0; k < DAILY_COUNT; ++k) candidates.push_back(first + DAILY_START + k * 86400);
+    for (int k = 0; k < DAILY_COUNT; ++k) candidates.push_back(first + DAILY_START + int64_t{k} * DAY_SECONDS);
     int today = DateOf(now);
     for (int64_t at : candidates)
         if (at > now && DateOf(at) > today) newNotification(at - now, getTipsString(), false);

@@ -10,7 +10,7 @@
 namespace platform {
 
 namespace {
-constexpr int64_t WEEK_SECONDS = 7 * 86400;
+constexpr int64_t WEEK_SECONDS = int64_t{7} * 86400;
 using Json = nlohmann::json;
 
 // The notification library's entry points, looked up at run time so the game needs no
