@@ -6,6 +6,7 @@
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "shell/ZRKDateModel.h"
 #include "storage/ZRKDefSyncData.h"
 
 namespace {
@@ -179,6 +180,15 @@ void ZRKLevelModel::CheckDateChange() {
     SaveLastRecordLevelCountDate(today);
     SavePlayLevelCountLast(ReadPlayLevelCountToday());
     SavePlayLevelCountToday(0);
+}
+
+void ZRKLevelModel::InitDailyCounters() {
+    ZRKDateModel::Inst().SetNewDayWork(NewDayStep::eLevels, [] { ZRKLevelModel::Inst().CheckDateChange(); });
+    // A first start has no earlier day to roll over; it only starts counting today.
+    if (ReadLastRecordLevelCountDate() == 0)
+        SaveLastRecordLevelCountDate(ZRKHelper::getCurDateValue());
+    else
+        CheckDateChange();
 }
 
 int ZRKLevelModel::ReadLastRecordLevelCountDate() const { return ReadInt(LAST_CALC_TOTAL_TIMES_DATE_KEY); }
