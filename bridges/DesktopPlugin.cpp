@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "bridges/QueryText.h"
 #include "bridges/ZRKSdkHelper.h"
@@ -123,9 +124,12 @@ std::string DesktopPlugin::DeviceToken() {
     std::string path = PersistentFile(DEVICE_TOKEN_FILE);
     std::string token;
     if (std::ifstream in(path); in >> token && token.size() == 32) return token;
+    // The device's identity, not a move of the game: it leaves the game's (seedable) numbers alone,
+    // so a replayed script plays the same whenever the token is first asked for.
     token.clear();
     static const char* hex = "0123456789abcdef";
-    for (int i = 0; i < 32; ++i) token += hex[platform::Engine::Get().RandomInt(0, 16)];
+    std::random_device device;
+    for (int i = 0; i < 32; ++i) token += hex[device() % 16];
     std::ofstream(path, std::ios::trunc) << token << '\n';
     return token;
 }

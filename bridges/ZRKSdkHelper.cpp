@@ -10,7 +10,9 @@
 #include "bridges/ZRKFBHelper.h"
 #include "bridges/ZRKSocialModel.h"
 #include "core/ZRKEvent.h"
+#include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
+#include "platform/DesktopReminderDevice.h"
 #include "platform/Engine.h"
 #include "shell/StatsData.h"
 #include "shell/ZRKMain.h"
@@ -26,6 +28,7 @@ constexpr const char* SUPPORT_EMAIL = "support@cropfit.example";
 constexpr const char* DEFAULT_ANALYTICS_KEY = "5e0c3a91b7d24f6e8a1c9b03";
 // The shop's running purchase total; only its sign matters here.
 constexpr const char* ACCUMULATED_RECHARGE_KEY = "AccumulatedRechargeKey";
+constexpr float REMINDER_CHECK_SECONDS = 5.f;
 
 template <typename T>
 bool ParseFull(const std::string& text, T& out) {
@@ -92,6 +95,7 @@ ZRKSdkHelper::~ZRKSdkHelper() {
 void ZRKSdkHelper::BeforeInit() {
     StatsDataApp::SetVersionSource([] { return mInstance ? mInstance->GetVersionStr() : std::string(); });
     SetPlugin(std::make_unique<DesktopPlugin>());
+    mReminders = std::make_unique<platform::DesktopReminderDevice>(platform::Engine::Get().PersistentDataPath());
     auto backPressed = std::make_shared<bool>(false);
     mBackPressed = backPressed;
     platform::Engine::Get().Input().onKey.push_back(
@@ -129,6 +133,12 @@ void ZRKSdkHelper::saveAllAppCfgToPlatform() {
 }
 
 void ZRKSdkHelper::OnActivate() {
+    // Due reminders show while the game runs; a few seconds late is on time for a reminder.
+    float now = platform::Engine::Get().GetClock().RealtimeSinceStartup();
+    if (now >= mReminderCheckTime) {
+        mReminderCheckTime = now + REMINDER_CHECK_SECONDS;
+        mReminders->Deliver(ZRKHelper::Time());
+    }
     if (!*mBackPressed) return;
     *mBackPressed = false;
     if (ZRKEvent::BackPressed().HasListeners())
@@ -139,6 +149,10 @@ void ZRKSdkHelper::OnActivate() {
 
 std::string ZRKSdkHelper::CallText(const PluginClass& cls, const std::string& method, const platform::Args& args) {
     return platform::ValueToString(cls.CallStatic(method, args));
+}
+
+void ZRKSdkHelper::NewNotification(int64_t delay, const std::string& message, bool repeatWeekly) {
+    mReminders->Schedule({ZRKHelper::Time() + delay, message, repeatWeekly});
 }
 
 // ---- calls into the plug-in ----

@@ -9,6 +9,7 @@
 #include "core/ZRKComponent.h"
 #include "core/ZRKIModule.h"
 #include "platform/Behaviour.h"
+#include "platform/ReminderDevice.h"
 
 // The game's single door to the device. It lives as a component on the node the plug-in
 // sends its answers to, so those answers arrive here as messages by method name.
@@ -82,6 +83,13 @@ public:
     void VersionUpdateCheck();
     void GotoAppStore();
 
+    // ---- local reminders: a message `delay` seconds from now ----
+    void SetReminderDevice(std::unique_ptr<platform::ReminderDevice> device) { mReminders = std::move(device); }
+    platform::ReminderDevice& Reminders() { return *mReminders; }
+    void SetupNotification() { mReminders->Setup(); }
+    void NewNotification(int64_t delay, const std::string& message, bool repeatWeekly);
+    void CancelAllNotification() { mReminders->CancelAll(); }
+
     // ---- one-time social events of new installs ----
     bool TrySendFBStandardEvent(const std::string& eventName);
     void DisableFBEvent(const std::string& eventName);
@@ -114,4 +122,6 @@ private:
     std::unique_ptr<Plugin> mPlugin;
     const std::map<std::string, std::string>* mAppCfg = nullptr;
     std::shared_ptr<bool> mBackPressed;  // set by the engine's key notification
+    std::unique_ptr<platform::ReminderDevice> mReminders;
+    float mReminderCheckTime = 0;
 };

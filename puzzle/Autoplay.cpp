@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKUILevel.h"
+#include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -17,8 +18,12 @@ void Send(PointerEvent::Type type, platform::Vec2 pos) {
 
 float Smooth(float t) { return t * t * (3 - 2 * t); }
 
+// The quest banner covers only the top edge; the board stays free under it.
+constexpr const char* QUEST_BANNER = "QuestCompleteTips";
+
 bool LevelOnTop(const ZRKUILevel* level) {
     auto open = ZRKUIManager::Inst().OpenScreens();
+    std::erase_if(open, [](const ZRKUI* ui) { return ui->mUIName == QUEST_BANNER; });
     return !open.empty() && open.back() == level;
 }
 

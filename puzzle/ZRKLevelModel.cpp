@@ -46,6 +46,7 @@ platform::Task ZRKLevelModel::OnInit() {
     LoadLevelConfig();
     LoadUnlockChapter();
     AssignABTests();
+    InitDailyCounters();
     co_return;
 }
 

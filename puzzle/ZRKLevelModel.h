@@ -134,6 +134,8 @@ public:
     void SavePlayLevelCountLast(int count);
     // On the first call of a new day: today's count becomes the last day's, today's restarts.
     void CheckDateChange();
+    // Puts the roll-over into the new-day work and catches up a day passed since the last run.
+    void InitDailyCounters();
     int ReadLastRecordLevelCountDate() const;
     void SaveLastRecordLevelCountDate(int date);
 

@@ -7,6 +7,7 @@
 #include "core/ZRKTools.h"
 #include "features/ZRKReporter.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "shell/ZRKDateModel.h"
 #include "storage/ZRKDefSyncData.h"
 
 namespace {
@@ -187,6 +188,15 @@ void ZRKLevelModel::CheckDateChange() {
     SaveLastRecordLevelCountDate(today);
     SavePlayLevelCountLast(ReadPlayLevelCountToday());
     SavePlayLevelCountToday(0);
+}
+
+void ZRKLevelModel::InitDailyCounters() {
+    ZRKDateModel::Inst().SetNewDayWork(NewDayStep::eLevels, [] { ZRKLevelModel::Inst().CheckDateChange(); });
+    // A first start has no earlier day to roll over; it only starts counting today.
+    if (ReadLastRecordLevelCountDate() == 0)
+        SaveLastRecordLevelCountDate(ZRKHelper::getCurDateValue());
+    else
+        CheckDateChange();
 }
 
 int ZRKLevelModel::ReadLastRecordLevelCountDate() const { return ReadInt(LAST_CALC_TOTAL_TIMES_DATE_KEY); }

@@ -6,9 +6,10 @@
 
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
-#include "core/ZRKTaskHelper.h"
+#include "features/ZRKDailyQuestManager.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
+#include "features/ZRKQuestManager.h"
 #include "features/ZRKReporter.h"
 #include "monetisation/ZRKAdsManager.h"
 #include "monetisation/ZRKAdsModel.h"
@@ -51,6 +52,8 @@ constexpr std::pair<int, const char*> EARLY_PLAY_EVENTS[] = {{600, "T3_10"}, {12
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
+ZRKDailyQuestManager& Daily() { return ZRKDailyQuestManager::Inst(); }
+constexpr int DAILY_REPORT_CHAPTER = 10001;
 
 // The level the player asked for when the tutorial took over.
 std::string LevelAfterGuide() {
@@ -93,6 +96,7 @@ void ZRKUILevel::OnInit() {
     mLevelPanel = GetNode()->GetComponent<platform::Panel>();
     mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
     mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
+    mDiamond.Bind(GetNode());
     mLayoutOrgPos = mPieceLayout->localPosition;
     if (platform::Node* hand = GetNode()->Find("HandPanel/Hand"))
         if (auto* tween = hand->GetComponent<platform::Tween>()) mHandCurve = tween->ease;
@@ -118,13 +122,14 @@ void ZRKUILevel::OnUnInit() {
 
 void ZRKUILevel::OnOpen(const platform::Args& args) {
     mLevelId = platform::ArgAs<std::string>(args, 0);
-    SetDiamondLabel(ZRKPlayerData::Inst().mDiamond);
+    mDiamond.Show(ZRKPlayerData::Inst().mDiamond);
     if (auto* price = ZRKGetChild<platform::Label>("HintBtn/Animation/Label"))
         price->text = std::to_string(ZRKLevelModel::Inst().GetHintDiamond());
     ShowLevel(mLevelId, false);
     mUseHintCount = 0;
     mOperateCount = 0;
     ZRKLevelManager::Inst().SetLevel(mLevelId);
+    ZRKQuestManager::Inst().LevelStart(mLevelId);
     SubscribeEvents(true);
     if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
@@ -213,6 +218,7 @@ void ZRKUILevel::NextLevel(const std::string& levelId) {
     mLevelId = levelId;
     ShowLevel(levelId, true);
     ZRKLevelManager::Inst().SetLevel(levelId);
+    ZRKQuestManager::Inst().LevelStart(levelId);
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, SHOW_IN_TIME);
 }
@@ -306,7 +312,7 @@ void ZRKUILevel::LoadRound(const std::string& levelId) {
     mRound = ZRKLevelManager::GetLevelRound(levelId);
     mStartIdx = model.GetLevelAniStartIdx();
     mCropStage = std::min(std::max(mStartIdx, mRound), 3);
-    mIsNeedReset = model.IsLevelFinish(levelId);
+    mIsNeedReset = model.IsLevelFinish(levelId) && !Daily().IsStartingDailyQuest();
 
     // Obstacles turn board cells into fill-twice cells and black holes.
     for (const ObstacleData& obstacle : mObstacleList) {
@@ -610,11 +616,15 @@ void ZRKUILevel::OnAgainBtnClick() { Reset(); }
 void ZRKUILevel::OnBackBtnClick() {
     Close();
     std::string level = mLevelId;
+    ZRKQuestManager::Inst().LevelEnd(mLevelId);
     if (Guide().IsFirstLevelGuide()) {
         HideHand();
         Guide().CancelGuide();
         SetGuideTip(false);
         level = LevelAfterGuide();
+    } else if (Daily().IsStartingDailyQuest()) {
+        Daily().CancelDaily();
+        return;
     }
     const int chapter = ZRKLevelManager::GetLevelChapter(level);
     ZRKUIManager::Inst().OpenUI("SelectLevel", {chapter, level});
@@ -666,38 +676,7 @@ void ZRKUILevel::SubscribeEvents(bool subscribe) {
     }
 }
 
-void ZRKUILevel::SetDiamondLabel(int diamond) {
-    if (auto* label = ZRKGetChild<platform::Label>("Diamond/DiamondLabel")) label->text = std::to_string(diamond);
-}
-
-void ZRKUILevel::OnDiamondChange(int preNum, int curNum) {
-    mCurChangeDiamondNum = preNum;
-    mTargetChangeDiamondNum = curNum;
-    mDiamondAniCo.Stop();
-    mDiamondAniCo = ZRKTaskHelper::StartTask(CoDiamondChange(curNum));
-}
-
-platform::Task ZRKUILevel::CoDiamondChange(int curNum) {
-    platform::Node* label = GetNode()->Find("Diamond/DiamondLabel");
-    if (!label) co_return;
-    if (platform::Node* light = GetNode()->Find("Diamond/Light/LightAni")) {
-        light->SetActive(true);
-        if (auto* ani = light->GetComponent<platform::Animator>()) ani->SetAnimation(0, "ZS", false);
-    }
-    platform::Tween::ScaleTo(label, {1.25f, 1.25f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::AlphaTo(label, 0, 0.25f);
-    platform::Tween::ScaleTo(label, {1.3f, 1.3f, 1}, 0.25f);
-    co_await platform::WaitSeconds(0.25f);
-    SetDiamondLabel(curNum);
-    platform::Tween::AlphaTo(label, 1, 0.15f);
-    platform::Tween::ScaleTo(label, {0.8f, 0.8f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::ScaleTo(label, {1.1f, 1.1f, 1}, 0.15f);
-    co_await platform::WaitSeconds(0.15f);
-    platform::Tween::ScaleTo(label, {1, 1, 1}, 0.2f);
-    co_await platform::WaitSeconds(0.2f);
-}
+void ZRKUILevel::OnDiamondChange(int preNum, int curNum) { mDiamond.Change(preNum, curNum); }
 
 void ZRKUILevel::OnExitLevel() {
     if (!ZRKLevelModel::Inst().IsLevelFinish(mLevelId)) ZRKLevelModel::Inst().IncQuitLevelCount(mLevelId);
@@ -721,6 +700,10 @@ void ZRKUILevel::OnGetFocusEvent() { mIsGameFocus = true; }
     info.Level = ZRKLevelManager::GetLevelNum(mLevelId);
     info.Chapter = ZRKLevelManager::GetLevelChapter(mLevelId);
     info.StringLevelName = fmt::format("{0:02}{1:02}", info.Chapter, info.Level);
+    if (Daily().IsStartingDailyQuest()) {
+        info.Chapter = DAILY_REPORT_CHAPTER;
+        info.StringLevelName.clear();
+    }
     info.Diamond = ZRKPlayerData::Inst().mDiamond;
     info.Duration = ZRKLevelManager::Inst().getPlayTime();
     info.ExtraNum = static_cast<int>(mInterferencePieceList.size());
@@ -757,10 +740,13 @@ void ZRKUILevel::OnLevelFinish() {
     if (isFirstLevelGuide) {
         Guide().FinishGuide();
     } else {
-        model.IncFinishLevel(mLevelId);
-        ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
-        ReportLevelInfo(ExitLevelReason::ePass);
+        if (!Daily().IsStartingDailyQuest()) {
+            model.IncFinishLevel(mLevelId);
+            ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
+            ReportLevelInfo(ExitLevelReason::ePass);
+        }
         TryIncCollectCropCount();
+        ZRKQuestManager::Inst().LevelEnd(mLevelId);
         HideAllHint();
     }
     AddPlayTimeSinceInstall();
@@ -840,11 +826,25 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     }
     const LevelData* level = ZRKLevelModel::Inst().GetLevelData(mLevelId);
     const bool firstFinish = !mIsLeaveAlreadyFinished;
-    if (level && level->IsRewardLevel && firstFinish)
-        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
-    else
-        OpenScreen("Settlement", {mLevelId, firstFinish});
+    const bool rewardLevel = level && level->IsRewardLevel && firstFinish;
     EnableLevelBtns(true);
+    if (ZRKUIManager::Inst().IsOpen("Quest")) {
+        // The player went to the quest screen from its banner: pay now and stay there.
+        if (const DailyQuestData* daily = Daily().GetDailyQuestData()) {
+            ZRKPlayerData::Inst().IncDiamond(daily->Reward);
+            Daily().EndDaily();
+            co_return;
+        }
+        if (rewardLevel) ZRKPlayerData::Inst().IncDiamond(level->RewardDiamond);
+        ZRKQuestManager::Inst().mNeedGotoSelectLevel = mLevelId;
+        Close();
+    } else if (Daily().IsStartingDailyQuest()) {
+        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eQuest), mLevelId, false});
+    } else if (rewardLevel) {
+        OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
+    } else {
+        OpenScreen("Settlement", {mLevelId, firstFinish});
+    }
 }
 
 void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "features/DiamondCounter.h"
 #include "platform/Easing.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
@@ -140,11 +141,9 @@ private:
     void DestroyLevelObjects();
     void ClearLevelLists();
     void SubscribeEvents(bool subscribe);
-    void SetDiamondLabel(int diamond);
     void SetGuideTip(bool show);
     platform::Task CoShowLevel(bool isShowGrowAni);
     platform::Task CoReset();
-    platform::Task CoDiamondChange(int curNum);
     float ScreenWidth() const;
 
     platform::Node* mMapRoot = nullptr;
@@ -176,8 +175,7 @@ private:
     int mOperateCount = 0;
     bool mIsGameFocus = true;
     float mAdsSecond = 0;  // play time not yet counted towards the ads' interval
-    int mCurChangeDiamondNum = 0, mTargetChangeDiamondNum = 0;
-    platform::TaskHandle mDiamondAniCo;
+    DiamondCounter mDiamond;
     ZRKLevelAnimation* mLevelAnimation = nullptr;
     ::ReportLevelInfo mLastReport;
     platform::Ease mHandCurve = platform::Ease::InOutQuad;

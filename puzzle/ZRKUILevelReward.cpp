@@ -2,6 +2,7 @@
 
 #include "core/ZRKEvent.h"
 #include "core/ZRKTools.h"
+#include "features/ZRKDailyQuestManager.h"
 #include "monetisation/ZRKAdsModel.h"
 #include "platform/Node.h"
 #include "platform/anim/Animator.h"
@@ -59,11 +60,14 @@ int ZRKUILevelReward::RewardAmount() const {
     }
     case UIRewardType::eRecharge:
         return mRechargeDiamond;
+    case UIRewardType::eQuest: {
+        const DailyQuestData* daily = ZRKDailyQuestManager::Inst().GetDailyQuestData();
+        if (daily) return daily->Reward;
+        ZRKTools::LogWarning("LevelReward: no daily challenge is running");
+        return 0;
+    }
     case UIRewardType::eRewardAds:
         return ZRKAdsModel::Inst().GetRewardData().RewardDiamond;
-    case UIRewardType::eQuest:
-        ZRKTools::LogWarning("LevelReward: no reward source for type {0} yet", static_cast<int>(mRewardType));
-        return 0;
     }
     return 0;
 }
@@ -107,4 +111,5 @@ void ZRKUILevelReward::OnClose() {
     mRechargeDiamond = 0;
     mCanClose = true;
     if (mRewardType == UIRewardType::eLevel) ZRKUIManager::Inst().OpenUI("Settlement", {mLevelId, mIsNewPass});
+    if (mRewardType == UIRewardType::eQuest) ZRKDailyQuestManager::Inst().EndDaily();
 }

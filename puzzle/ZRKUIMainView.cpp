@@ -1,6 +1,7 @@
 #include "puzzle/ZRKUIMainView.h"
 
 #include "bridges/ZRKSdkHelper.h"
+#include "features/ZRKQuestModel.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "ui/ZRKUIManager.h"
@@ -15,6 +16,7 @@ void ZRKUIMainView::OnInit() {
     mCoverAni->GetNode()->SetActive(false);
 
     ExposeMethod("OnLoadingFinish", [this](const platform::Args&) { OnLoadingFinish(); });
+    ExposeMethod("ShowQuestBtnAnimation", [this](const platform::Args&) { RefreshQuestBtn(); });
     const std::pair<const char*, void (ZRKUIMainView::*)()> buttons[] = {
         {"PlayBtn", &ZRKUIMainView::OnPlayBtnClick},       {"DailyBtn", &ZRKUIMainView::OnDailyBtnClick},
         {"SettingBtn", &ZRKUIMainView::OnSettingBtnClick}, {"MailBtn", &ZRKUIMainView::OnMailBtnClick},
@@ -51,8 +53,7 @@ void ZRKUIMainView::OnLoadingFinish() {
 
 void ZRKUIMainView::RefreshQuestBtn() {
     if (!mQuestRewardAni) return;
-    // The jumping "JLDJ" for a waiting quest reward comes with the quests; until then no reward can wait.
-    mQuestRewardAni->SetAnimation(0, "HXDJ", true);
+    mQuestRewardAni->SetAnimation(0, ZRKQuestModel::Inst().HasUnclaimedReward() ? "JLDJ" : "HXDJ", true);
 }
 
 void ZRKUIMainView::OpenFeature(const char* uiName) {

@@ -4,6 +4,7 @@
 
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
+#include "features/ZRKLocalNotificationModel.h"
 #include "platform/Node.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
@@ -21,7 +22,7 @@ void ZRKUISetting::OnInit() {
     std::pair<platform::Node**, const char*> buttons[] = {
         {&mCloseBtn, "Board/BtnClose"}, {&mQuitBtn, "Board/BtnQUit"},         {&mSoundBtn, "Board/BtnSound"},
         {&mBgmBtn, "Board/BtnBgm"},     {&mDataSyncBtn, "Board/BtnDataSync"}, {&mSupportBtn, "Board/BtnSupport"},
-        {&mRateBtn, "Board/BtnRateUs"},
+        {&mRateBtn, "Board/BtnRateUs"}, {&mNotiBtn, "Board/BtnNoti"},
     };
     for (auto [field, path] : buttons) *field = ZRKGetChild(path);
 
@@ -32,10 +33,11 @@ void ZRKUISetting::OnInit() {
     ExposeMethod("OnDataSyncBtnClick", [this](const platform::Args&) { OnDataSyncBtnClick(); });
     ExposeMethod("OnSupportBtnClick", [this](const platform::Args&) { OnSupportBtnClick(); });
     ExposeMethod("OnRateBtnClick", [this](const platform::Args&) { OnRateBtnClick(); });
+    ExposeMethod("OnNotiBtnClick", [this](const platform::Args&) { OnNotiBtnClick(); });
     std::pair<platform::Node*, const char*> handlers[] = {
         {mCloseBtn, "OnCloseBtnClick"}, {mQuitBtn, "OnQuitBtnClick"},         {mSoundBtn, "OnSoundBtnClick"},
         {mBgmBtn, "OnBgmBtnClick"},     {mDataSyncBtn, "OnDataSyncBtnClick"}, {mSupportBtn, "OnSupportBtnClick"},
-        {mRateBtn, "OnRateBtnClick"},
+        {mRateBtn, "OnRateBtnClick"},   {mNotiBtn, "OnNotiBtnClick"},
     };
     for (auto [btn, handler] : handlers)
         if (btn) AddOnClickWithAnimation(btn, handler);
@@ -48,6 +50,7 @@ void ZRKUISetting::OnOpen(const platform::Args&) {
     if (mQuitBtn) mQuitBtn->SetActive(IsOpen("Level"));
     RefreshSound();
     RefreshBgm();
+    RefreshNoti();
     if (platform::Node* board = ZRKGetChild("Board")) ZRKCommAnimation::CommAppearanceAni(board);
 }
 
@@ -79,6 +82,19 @@ void ZRKUISetting::OnDataSyncBtnClick() { Open("DataSync"); }
 void ZRKUISetting::OnSupportBtnClick() { ZRKSdkHelper::Inst().ContactUs(); }
 
 void ZRKUISetting::OnRateBtnClick() { ZRKSdkHelper::Inst().RateUs(); }
+
+void ZRKUISetting::OnNotiBtnClick() {
+    ZRKLocalNotificationModel& noti = ZRKLocalNotificationModel::Inst();
+    if (noti.isUnlock())
+        noti.lockNoti();
+    else
+        noti.unlock();
+    RefreshNoti();
+}
+
+void ZRKUISetting::RefreshNoti() {
+    ShowSwitch(mNotiBtn, ZRKLocalNotificationModel::Inst().isUnlock(), "icon_bell", "icon_bell");
+}
 
 void ZRKUISetting::RefreshSound() {
     ShowSwitch(mSoundBtn, ZRKAudioManager::Inst().isSoundEnable(), "icon_sound_on", "icon_sound_off");

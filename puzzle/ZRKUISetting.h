@@ -7,8 +7,8 @@ namespace platform {
 class Node;
 }
 
-// The settings board: sound and music on/off, quitting the level being played, support and
-// rating.
+// The settings board: sound, music and reminders on/off, quitting the level being played,
+// support and rating.
 class ZRKUISetting : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUISetting";
@@ -24,6 +24,7 @@ public:
     void OnDataSyncBtnClick();
     void OnSupportBtnClick();
     void OnRateBtnClick();
+    void OnNotiBtnClick();
 
     platform::Node* mCloseBtn = nullptr;
     platform::Node* mQuitBtn = nullptr;
@@ -32,10 +33,12 @@ public:
     platform::Node* mDataSyncBtn = nullptr;
     platform::Node* mSupportBtn = nullptr;
     platform::Node* mRateBtn = nullptr;
+    platform::Node* mNotiBtn = nullptr;
 
 private:
     void RefreshSound();
     void RefreshBgm();
+    void RefreshNoti();
     // "on"/"off" on the button's label and the matching icon.
     static void ShowSwitch(platform::Node* btn, bool isOn, const std::string& iconOn, const std::string& iconOff);
 };

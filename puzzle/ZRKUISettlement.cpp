@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "core/ZRKTools.h"
+#include "features/MiddleLayerTrigger.h"
+#include "features/ZRKMiddleStatusModel.h"
+#include "features/ZRKRateModel.h"
 #include "monetisation/ZRKAdsManager.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -200,6 +203,19 @@ void ZRKUISettlement::GoNext() {
     std::string levelId = mLevelId;
     bool isNewPass = mIsNewPass;
     Close();
+    if (!ZRKLevelModel::Inst().GetNextLevel(levelId).empty()) {
+        const LevelData* level = ZRKLevelModel::Inst().GetLevelData(levelId);
+        if (level && level->IsRewardLevel && isNewPass) ZRKRateModel::Inst().SetRewardLevel(true);
+        if (ZRKMiddleStatusModel::Inst().needEnterMiddleLayer()) {
+            ZRKUIManager::Inst().OpenUI("MiddleLayer",
+                                        {static_cast<int>(MiddleLayerTrigger::eNextButtonClick), levelId, isNewPass});
+            return;
+        }
+    }
+    GoOnFrom(levelId, isNewPass);
+}
+
+void ZRKUISettlement::GoOnFrom(const std::string& levelId, bool isNewPass) {
     int chapter = ZRKLevelManager::GetLevelChapter(levelId);
     std::string next = ZRKLevelModel::Inst().GetNextLevel(levelId);
     if (next.empty()) {

@@ -28,6 +28,9 @@ public:
 
     // The progress numbers of the view, in percent of the chapter: before and after this finish.
     static float ProgressPercent(int finishCount, int levelCount);
+    // Where "next" leads once no board is due: the next level in place, or the selection of
+    // the next chapter (after a first finish) or of this one.
+    static void GoOnFrom(const std::string& levelId, bool isNewPass);
 
     std::string mLevelId;
     bool mIsNewPass = false;
@@ -52,7 +55,7 @@ private:
     platform::Task CoCloseAni(std::function<void()> then);
     void StopAnis();
     void GoNext();
-    void LeaveLevelTo(const std::string& screen, const platform::Args& args);
+    static void LeaveLevelTo(const std::string& screen, const platform::Args& args);
 
     platform::TaskHandle mCountAni;  // the count-up runs on the shared runner
 };

@@ -47,6 +47,8 @@ platform::Task ZRKGame::CoStartUp() {
 void ZRKGame::StartGame() {
     mStarted = true;
     ZRKTools::Log("StartGame");
+    // From here on a day change is seen, also one before the first focus change.
+    ZRKDateModel::Inst().checkDateCheck();
     Call(sWiring.startGame);
 }
 
@@ -64,9 +66,7 @@ void ZRKGame::OnFocus(bool focus) {
     if (focus) ZRKDateModel::Inst().checkDateCheck();
 }
 
-void ZRKGame::OnPause(bool paused) {
-    if (!paused) Call(sWiring.resumed);
-}
+void ZRKGame::OnPause(bool paused) { Call(paused ? sWiring.paused : sWiring.resumed); }
 
 void ZRKGame::OnQuit() {
     if (ZRKSqliteData* db = ZRKSqliteData::shared()) db->closeAllDB();

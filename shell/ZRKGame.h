@@ -20,6 +20,7 @@ public:
         std::function<void()> afterStartUp;
         std::function<void()> startGame;
         std::function<void(bool focus)> focusChanged;
+        std::function<void()> paused;  // sent to the background
         std::function<void()> resumed;
         std::function<void()> homeRecover;  // back from the home screen
     };

@@ -96,6 +96,7 @@ bool CatalogueBuilder::Build(const std::string& pack, const std::string& chapter
             std::sort(levels.begin(), levels.end(),
                       [](const PackLevel& a, const PackLevel& b) { return a.packNumber < b.packNumber; });
             std::vector<double> ratings;
+            ratings.reserve(levels.size());
             for (const PackLevel& l : levels) ratings.push_back(l.rating);
             std::set<int> rewardNumbers;
             for (const auto& [number, diamonds] : rewards.items()) rewardNumbers.insert(std::atoi(number.c_str()));

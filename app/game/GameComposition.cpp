@@ -9,12 +9,27 @@
 #include "bridges/ZRKSocialModel.h"
 #include "core/ZRKPath.h"
 #include "core/ZRKTimer.h"
+#include "features/GameFlow.h"
+#include "features/ZRKDailyQuestManager.h"
+#include "features/ZRKDailyQuestModel.h"
 #include "features/ZRKGuideManager.h"
 #include "features/ZRKGuideModel.h"
 #include "features/ZRKKochava.h"
+#include "features/ZRKLocalNotificationModel.h"
+#include "features/ZRKMiddleStatusModel.h"
+#include "features/ZRKQuestManager.h"
+#include "features/ZRKQuestModel.h"
+#include "features/ZRKRateModel.h"
 #include "features/ZRKReporter.h"
+#include "features/ZRKUIDailyQuest.h"
 #include "features/ZRKUIDataSync.h"
 #include "features/ZRKUIGuide.h"
+#include "features/ZRKUILocalNotification.h"
+#include "features/ZRKUIMiddleLayer.h"
+#include "features/ZRKUIQuest.h"
+#include "features/ZRKUIQuestCompleteTips.h"
+#include "features/ZRKUIRate.h"
+#include "features/ZRKUISign.h"
 #include "features/ZRKUITest.h"
 #include "monetisation/ZRKABTestModel.h"
 #include "monetisation/ZRKAdsManager.h"
@@ -67,7 +82,9 @@ void GameComposition::Install() {
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
                                   ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIDataSync>();
+                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign, ZRKUIRate,
+                                  ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest,
+                                  ZRKUIDataSync>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {
@@ -77,44 +94,30 @@ ZRKGame::Wiring GameComposition::Wiring() {
                                         &ZRKDateModel::Inst()};
     };
     w.modules = [] {
-        return std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKRechargeModel::Inst(), &ZRKAdsModel::Inst(),
-                                        &ZRKAppModel::Inst(),      &ZRKLevelModel::Inst(),    &ZRKLevelManager::Inst(),
-                                        &ZRKPlayerData::Inst(),    &ZRKAdsManager::Inst(),    &ZRKSdkHelper::Inst(),
-                                        &ZRKABTestModel::Inst(),   &ZRKAudioManager::Inst(),  &ZRKGuideModel::Inst(),
-                                        &ZRKGuideManager::Inst(),  &AdNetworkAdapter::Inst(), &ZRKReporter::Inst(),
-                                        &ZRKSocialModel::Inst(),   &ZRKKochava::Inst(),       &ZRKFBHelper::Inst()};
+        return std::vector<ZRKIModule*>{
+            &ZRKGameTimeModel::Inst(),     &ZRKRechargeModel::Inst(),   &ZRKAdsModel::Inst(),
+            &ZRKAppModel::Inst(),          &ZRKLevelModel::Inst(),      &ZRKLevelManager::Inst(),
+            &ZRKPlayerData::Inst(),        &ZRKAdsManager::Inst(),      &ZRKSdkHelper::Inst(),
+            &ZRKABTestModel::Inst(),       &ZRKSocialModel::Inst(),     &ZRKLocalNotificationModel::Inst(),
+            &ZRKAudioManager::Inst(),      &ZRKReporter::Inst(),        &ZRKQuestModel::Inst(),
+            &ZRKQuestManager::Inst(),      &ZRKGuideModel::Inst(),      &ZRKGuideManager::Inst(),
+            &ZRKMiddleStatusModel::Inst(), &ZRKDailyQuestModel::Inst(), &ZRKDailyQuestManager::Inst(),
+            &ZRKRateModel::Inst(),         &ZRKKochava::Inst(),         &ZRKFBHelper::Inst(),
+            &AdNetworkAdapter::Inst()};
     };
     w.openMainView = [] { ZRKUIManager::Inst().OpenUI("MainView"); };
     w.preloadScreens = PreloadScreens;
     w.afterStartUp = [] { ZRKSdkHelper::Inst().IAPHandleAfterGameInit(); };
     w.startGame = [] {
-        ZRKTimer::Inst().Register(20.f, [](const platform::Args&) {
-            ZRKSdkHelper::Inst().RobustRemoveCrashFlag();
-            return true;
-        });
-        ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
-        ZRKAdsManager::Inst().TryShowBannerAds();
+        GameFlow::StartGame();
         // The makers' key opens the test panel; nothing in the player's flow does.
         platform::Engine::Get().Input().onKey.push_back([](const platform::KeyEvent& e) {
             if (e.key == platform::KeyEvent::Key::Tools && e.down) ZRKUIManager::Inst().TryOpenUI("Test");
         });
     };
-    w.homeRecover = [] {
-        if (ZRKRechargeModel::Inst().IsInPurchasing()) return;
-        ZRKAdsModel::Inst().IncAdsRuleTotalTimesToday();
-        ZRKAdsManager::Inst().TryShowAds(PopAdsType::eNormal, true);
-    };
-    w.focusChanged = [](bool focus) {
-        if (focus)
-            ZRKLevelManager::Inst().ResumePlayTime();
-        else
-            ZRKLevelManager::Inst().PausePlayTime();
-    };
-    w.resumed = [] {
-        ZRKSdkHelper& sdk = ZRKSdkHelper::Inst();
-        if (!sdk.IsHomeRecover()) return;
-        if (ZRKGame* game = ZRKGame::Inst()) game->HandleHomeRecover();
-        sdk.ClearHomePressState();
-    };
+    w.homeRecover = GameFlow::HomeRecover;
+    w.focusChanged = GameFlow::FocusChanged;
+    w.paused = GameFlow::Paused;
+    w.resumed = GameFlow::Resumed;
     return w;
 }

@@ -1491,7 +1491,7 @@ for _alias, _target in (('HexaMap', 'hex_normal'), ('HexaMap_2', 'hex_blank'), (
                         ('ItemBg2', 'chapter_finished'), ('ItemBg3', 'quest_item_claimed'),
                         ('ItemBgGray', 'chapter_locked'), ('Cup', 'icon_cup'), ('Flower', 'icon_flower'),
                         ('Flower2', 'icon_flower'), ('Lock', 'icon_lock'), ('Lock2', 'icon_lock'),
-                        ('Lock3', 'icon_lock_grey'), ('Gift', 'icon_gift'), ('ProgressBg1', 'progress_bg'),
+                        ('Lock3', 'icon_lock_grey'), ('Gift', 'icon_gift'), ('Diamond', 'icon_diamond'), ('ProgressBg1', 'progress_bg'),
                         ('ProgressBg2', 'progress_bg_locked'), ('State1', 'level_state_1'),
                         ('State2', 'level_state_2'), ('State3', 'level_state_3')):
     alias(_alias, _target)

@@ -63,7 +63,9 @@ TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     std::string shot = (mDir / "main.png").string();
     std::string dump = (mDir / "dump.json").string();
     RunResult r =
-        Game("--script " + Script("wait-open MainView 5\nwait 1\nscreenshot " + shot + "\ndump " + dump + "\nquit\n"));
+        Game("--script " +
+             Script("wait-open MainView 5\nwait-open Sign 5\nwait 1\ntap Sign/Board/BtnOk\nwait 3\nscreenshot " + shot +
+                    "\ndump " + dump + "\nquit\n"));
     ASSERT_EQ(r.code, 0) << r.output;
     ASSERT_TRUE(fs::exists(shot));
     std::ifstream png(shot, std::ios::binary);
@@ -136,4 +138,25 @@ TEST_F(GameCliTest, ADeepLinkIsTheInstallLinkAndABadReportServerIsRefused) {
         EXPECT_EQ(refused.code, 2) << bad;
         EXPECT_NE(refused.output.find("an http:// or https:// address without a query"), std::string::npos) << bad;
     }
+}
+
+TEST_F(GameCliTest, TheComingBackDemoShowsEveryBoard) {
+    std::string cmd = "cd '" + mDir.string() + "' && '" + BinDir() +
+                      "/cropfit' --headless --seed 1 --report-server http://127.0.0.1:1 --data-dir data " +
+                      "--script '" + SourceDir() + "/scripts/demo/retention.txt' >out.txt 2>&1";
+    int status = std::system(cmd.c_str());
+    std::ifstream log(mDir / "out.txt");
+    std::stringstream out;
+    out << log.rdbuf();
+    ASSERT_EQ(WEXITSTATUS(status), 0) << out.str();
+    EXPECT_EQ(out.str().find("[error]"), std::string::npos) << out.str();
+    for (const char* shot : {"r01-sign", "r04-daily", "r06-daily-reward", "r08-daily-notice", "r09-quests",
+                             "r10-quest-banner", "r11-rate", "r12-notification"})
+        EXPECT_TRUE(fs::exists(mDir / (std::string(shot) + ".png"))) << shot;
+    auto top = [&](const char* dump) {
+        return nlohmann::json::parse(std::ifstream(mDir / dump))["screens"].back()["name"].get<std::string>();
+    };
+    EXPECT_EQ(top("r06-daily-reward.json"), "LevelReward");
+    EXPECT_EQ(top("r09-quests.json"), "Quest");
+    EXPECT_EQ(top("r12-notification.json"), "LocalNotification");
 }

@@ -31,12 +31,19 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     // The main view finishes loading on its own frames; its "loading finished" call waits for it.
     EXPECT_TRUE(RunUntil([&] { return ui.IsOpen("MainView"); }, 1.f));
     EXPECT_TRUE(mLog.Contains("StartGame"));
-    // Loading has finished: the button block shows and the loading text is gone.
+    // A first start shows today's sign-in gift over the main view before loading is finished.
+    ASSERT_TRUE(RunUntil([&] { return ui.IsOpen("Sign"); }, 2.f));
+    EXPECT_TRUE(ui.IsOpen("MiddleLayer"));
     platform::Node* main = ui.GetUI("MainView")->GetNode();
+    EXPECT_TRUE(main->Find("LoadingLabel")->ActiveSelf());
+    Frames(30);
+    Tap(ui.GetUI("Sign")->GetNode()->Find("Board/BtnOk"));
+    EXPECT_TRUE(RunUntil([&] { return !ui.IsOpen("MiddleLayer"); }, 4.f));
+    // Loading has finished: the button block shows and the loading text is gone.
     EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
     EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
     EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
-    EXPECT_EQ(ZRKGame::mModules.size(), 18u);
+    EXPECT_EQ(ZRKGame::mModules.size(), 25u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
 }
 

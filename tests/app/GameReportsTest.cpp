@@ -20,7 +20,10 @@ namespace {
 // port: the tutorial, level 2_1 passed, a diamond pack bought during 2_2, then 2_2 left
 // through the home button and quit.
 constexpr const char* SESSION = R"(wait-open MainView 10
-wait 2
+wait-open Sign 10
+wait 1
+tap Sign/Board/BtnOk
+wait 3
 tap MainView/BtnNode/PlayBtn
 wait-open SelectChapter 5
 wait 1

@@ -46,6 +46,15 @@ protected:
         if (j.is_discarded() || !j.contains("screens") || j["screens"].empty()) return Json::object();
         return j["screens"].back();
     }
+    // Whether a screen of that name is open in a dump (under a quest banner, say).
+    static bool Shows(const std::string& dump, const std::string& name) {
+        std::ifstream in(sDir / dump);
+        Json j = in ? Json::parse(in, nullptr, false) : Json();
+        if (j.is_discarded() || !j.contains("screens")) return false;
+        for (const auto& s : j["screens"])
+            if (s["name"] == name) return true;
+        return false;
+    }
     static std::optional<std::string> Label(const Json& screen, const std::string& path) {
         for (const auto& l : screen.value("labels", Json::array()))
             if (l["path"] == path) return l["text"].get<std::string>();
@@ -61,9 +70,10 @@ const std::string kChapterItem = "ScrollViewHor/Grid/Page0/Base/ScrollViewVer/Gr
 
 TEST_F(GameRoadTest, TheWholeRoadRunsAndEveryScreenshotIsTaken) {
     ASSERT_EQ(sCode, 0) << sOutput;
-    for (const char* shot : {"01-main-view", "02-setting", "03-select-chapter", "04-maxin", "05-diamonds-short",
-                             "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward",
-                             "11-chapters-after", "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
+    for (const char* shot :
+         {"00-sign", "01-main-view", "02-setting", "03-select-chapter", "04-maxin", "05-diamonds-short",
+          "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward", "11-chapters-after",
+          "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
         std::ifstream png(sDir / (std::string(shot) + ".png"), std::ios::binary);
         char magic[4] = {};
         png.read(magic, 4);
@@ -76,6 +86,11 @@ TEST_F(GameRoadTest, TheWholeRoadRunsAndEveryScreenshotIsTaken) {
 }
 
 TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
+    // The first start's sign-in gift comes before the main view, on the first day of seven.
+    Json sign = Top("00-sign.json");
+    EXPECT_EQ(sign["name"], "Sign");
+    EXPECT_EQ(Label(sign, "Board/Items/Item1/LabelNum"), "5");
+    EXPECT_EQ(Label(sign, "Board/Items/Item2/LabelDay"), "Day 2");
     EXPECT_EQ(Top("01-main-view.json")["name"], "MainView");
     EXPECT_EQ(Label(Top("01-main-view.json"), "BtnNode/PlayBtn/Label"), "Play");
     EXPECT_EQ(Top("02-setting.json")["name"], "Setting");
@@ -117,11 +132,13 @@ TEST_F(GameRoadTest, EveryLevelOfTheChapterIsSolvedAndSettledInTurn) {
         Json level = Top("level-" + id + ".json");
         EXPECT_EQ(level["name"], "Level") << id;
         EXPECT_EQ(Label(level, "LevelTitle"), "Level " + std::to_string(n)) << id;
-        EXPECT_EQ(Top("settlement-" + id + ".json")["name"], "Settlement") << id;
+        EXPECT_TRUE(Shows("settlement-" + id + ".json", "Settlement")) << id;
     }
-    // The reward levels paid their diamonds on the way.
-    EXPECT_EQ(Label(Top("level-2_1.json"), "Diamond/DiamondLabel"), "40");
-    EXPECT_EQ(Label(Top("level-2_30.json"), "Diamond/DiamondLabel"), "60");
+    // The sign-in gift and the reward levels paid their diamonds on the way.
+    EXPECT_EQ(Label(Top("level-2_1.json"), "Diamond/DiamondLabel"), "45");
+    EXPECT_EQ(Label(Top("level-2_30.json"), "Diamond/DiamondLabel"), "65");
+    // The eighth board of the day (the tutorial counts) asked for a rating, and only then.
+    EXPECT_EQ(Top("08a-rate.json")["name"], "Rate");
 }
 
 TEST_F(GameRoadTest, PastTheChapterBoundaryTheNextChapterIsOpenByFlowers) {

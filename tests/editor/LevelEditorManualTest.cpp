@@ -79,7 +79,8 @@ TEST_F(LevelEditorManualTest, ARoundOfThreeHandMadePiecesIsExportedEncodedAndSol
     EXPECT_TRUE(mLog.Contains("encdoe finish"));
 
     const fs::path script = mDataDir / "play.txt", dump = mDataDir / "after.json";
-    std::ofstream(script) << "wait-open MainView 10\nopen Level 2_1\nwait-open Level 5\nautoplay 0.2\n"
+    std::ofstream(script) << "wait-open MainView 10\nwait-open Sign 10\nwait 1\ntap Sign/Board/BtnOk\nwait 3\nopen "
+                             "Level 2_1\nwait-open Level 5\nautoplay 0.2\n"
                              "wait-open Settlement 20\ndump "
                           << dump.string() << "\nquit\n";
     const std::string cmd = BinDir() + "/cropfit --headless --data-dir " + (mDataDir / "game").string() +

@@ -76,8 +76,8 @@ TEST_F(ZRKAdsManagerTest, TheOpportunityCountersKeepTheirOwnRollOverDate) {
     ASSERT_TRUE(StartGame());
     EXPECT_EQ(ZRKAdsModel::Inst().ReadAdsRuleTotalTimesLast(), 12);
     EXPECT_EQ(ZRKAdsModel::Inst().ReadAdsRuleTotalTimesToday(), 0);
-    // The shared date is left for the level counters to roll over by.
-    EXPECT_EQ(Store().getIntDataByKey(ZRKLevelModel::LAST_CALC_TOTAL_TIMES_DATE_KEY), 20000101);
+    // The shared date is left to the level counters, which rolled over by it at start.
+    EXPECT_GT(Store().getIntDataByKey(ZRKLevelModel::LAST_CALC_TOTAL_TIMES_DATE_KEY), 20000101);
     EXPECT_TRUE(Store().hasDataKey(ZRKAdsModel::LAST_CALC_TOTAL_TIMES_DATE_KEY));
 }
 

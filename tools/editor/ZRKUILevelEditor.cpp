@@ -79,7 +79,7 @@ void ZRKUILevelEditor::WireButton(const std::string& path, void (ZRKUILevelEdito
     AddOnClick(button, handler);
 }
 
-void ZRKUILevelEditor::WireCellClick(Node* cell, std::function<void(Node*)> handler) {
+void ZRKUILevelEditor::WireCellClick(Node* cell, const std::function<void(Node*)>& handler) {
     Node* collider = cell->Find("Collider");
     auto* listener = collider->GetOrAddComponent<platform::EventListener>();
     listener->onClick.clear();  // registered once, whoever wired it before
@@ -192,7 +192,9 @@ bool ZRKUILevelEditor::ReadGenParam(const std::string& panel, LevelGenParam& par
     for (int t = 1; t <= 5; ++t) fields.push_back({"PieceType/" + std::to_string(t) + "/Input", types[t - 1]});
     // Text that is not a whole number is refused like an empty field, not left to end the click.
     for (auto& [path, value] : fields) {
-        if (!ParseInt(Field(panel + "/" + path), *value) || *value < 0) {
+        std::string fieldPath = panel;
+        fieldPath.append("/").append(path);
+        if (!ParseInt(Field(fieldPath), *value) || *value < 0) {
             ZRKTools::LogError("参数错误");
             return false;
         }
@@ -372,9 +374,10 @@ void ZRKUILevelEditor::RepositionTable(const std::string& path) {
         Node* item = table->Child(i);
         if (!item->ActiveSelf()) continue;
         const int k = shown++;
+        const int row = k / ROUND_BUTTONS_PER_ROW;
         item->localPosition = pieces ? Vec3{k * 56.f, 0, 0}
                                      : Vec3{(k % ROUND_BUTTONS_PER_ROW) * ROUND_BUTTON_PITCH_X,
-                                            static_cast<float>(k / ROUND_BUTTONS_PER_ROW) * ROUND_BUTTON_PITCH_Y, 0};
+                                            static_cast<float>(row) * ROUND_BUTTON_PITCH_Y, 0};
     }
 }
 

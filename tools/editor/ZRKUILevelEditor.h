@@ -100,7 +100,7 @@ private:
     void ShowStateLabel();
     void Toggle(const std::string& path, bool show);
     void WireButton(const std::string& path, void (ZRKUILevelEditor::*handler)());
-    void WireCellClick(platform::Node* cell, std::function<void(platform::Node*)> handler);
+    void WireCellClick(platform::Node* cell, const std::function<void(platform::Node*)>& handler);
 
     // Empties "MapRoot" (board and frame), the rounds, "Layout" and the round buttons.
     void ClearBoard();

@@ -27,7 +27,7 @@ std::string SolutionText::Draw(const CoverProblem& problem, const std::vector<Co
         default:
             text = under[i].empty() ? ".." : under[i].size() == 1 ? under[i] + under[i] : under[i].substr(0, 2);
         }
-        lines[static_cast<size_t>(maxH - c.at.h)].replace(static_cast<size_t>(3 * (c.at.q - minQ)), 2, text);
+        lines[static_cast<size_t>(maxH - c.at.h)].replace(3 * static_cast<size_t>(c.at.q - minQ), 2, text);
     }
     std::string out;
     for (std::string& line : lines) {

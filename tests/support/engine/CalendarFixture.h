@@ -8,11 +8,12 @@
 #include "tests/support/engine/EngineFixture.h"
 
 // A fresh install in a fixed time zone (UTC+8, so local and UTC dates differ near midnight)
-// with a calendar the test moves by hand.
-class CalendarFixture : public EngineFixture {
+// with a calendar the test moves by hand, on top of any of the fixtures.
+template <typename Base>
+class CalendarOf : public Base {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
+        Base::SetUp();
         if (const char* tz = std::getenv("TZ")) mOldTz = tz;
         setenv("TZ", "XST-8", 1);
         tzset();
@@ -25,7 +26,7 @@ protected:
         else
             unsetenv("TZ");
         tzset();
-        EngineFixture::TearDown();
+        Base::TearDown();
     }
     // Local wall-clock time of the fixture's zone.
     static double LocalTime(int y, int mon, int d, int h = 0, int min = 0, int s = 0) {
@@ -44,3 +45,5 @@ protected:
     double mNow = 0;
     std::optional<std::string> mOldTz;
 };
+
+using CalendarFixture = CalendarOf<EngineFixture>;

@@ -8,5 +8,9 @@ class GameFixture : public UIFixture {
 protected:
     void SetUp() override;
     // The whole scene: the entry component starts the shell; runs until StartGame has run.
+    // Unless mDueBoards is set, the player has already collected today's sign-in gift and seen
+    // today's rating prompt, so the game goes straight to the main view.
     bool StartGame(float seconds = 5.f);
+
+    bool mDueBoards = false;
 };
