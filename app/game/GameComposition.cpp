@@ -24,6 +24,7 @@
 #include "shell/ZRKGameTimeModel.h"
 #include "shell/ZRKInit.h"
 #include "shell/ZRKMain.h"
+#include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUICommonBoard.h"
 #include "ui/ZRKUIManager.h"
@@ -76,6 +77,7 @@ ZRKGame::Wiring GameComposition::Wiring() {
             return true;
         });
         ZRKUIManager::Inst().CallUIMethod("MainView", "OnLoadingFinish");
+        if (!ZRKDefSyncData::shared().canSave()) ZRKUIMessage::QuickMsg(GameComposition::CANNOT_SAVE_MESSAGE);
     };
     w.focusChanged = [](bool focus) {
         if (focus)

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/game/GameComposition.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
+#include "platform/ui/Label.h"
 #include "shell/ZRKGame.h"
 #include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
@@ -36,6 +39,15 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
     EXPECT_EQ(ZRKGame::mModules.size(), 8u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+}
+
+TEST_F(GameCompositionTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
+    // Folders where SQLite's side files go: the store cannot take a write.
+    for (const char* file : {"vault.db-wal", "vault.bk.db-wal"}) std::filesystem::create_directory(mDataDir / file);
+    ASSERT_TRUE(StartGame());
+    auto& ui = ZRKUIManager::Inst();
+    ASSERT_TRUE(RunUntil([&] { return ui.IsOpen("Message"); }, 2.f));
+    EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, GameComposition::CANNOT_SAVE_MESSAGE);
 }
 
 TEST_F(GameCompositionTest, TheBackKeyAndTheWindowsCloseButtonAskBeforeQuitting) {
