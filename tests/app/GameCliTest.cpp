@@ -57,6 +57,27 @@ TEST_F(GameCliTest, HeadlessFramesCreateTheStoreAndExitCleanly) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(fs::exists(mDir / "data/vault.db"));
     EXPECT_TRUE(fs::exists(mDir / "data/vault.bk.db"));
+    // The player's folder and files are the player's alone.
+    EXPECT_EQ(fs::status(mDir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* file : {"vault.db", "vault.bk.db", "cropfit.log"})
+        EXPECT_EQ(fs::status(mDir / "data" / file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+}
+
+TEST_F(GameCliTest, ADataFolderWhoseFilesAreLinksIsRefused) {
+    for (const char* file : {"vault.db", "cropfit.log"}) {
+        SCOPED_TRACE(file);
+        fs::remove_all(mDir / "data");
+        fs::create_directories(mDir / "data");
+        std::ofstream(mDir / "elsewhere") << "not the game's";
+        fs::create_symlink(mDir / "elsewhere", mDir / "data" / file);
+        RunResult r = Game("--frames 10");
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find(std::string("holds a link in place of ") + file), std::string::npos) << r.output;
+        std::ifstream in(mDir / "elsewhere");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    }
 }
 
 TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
