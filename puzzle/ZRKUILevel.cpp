@@ -28,6 +28,7 @@
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUIManager.h"
+#include "ui/ZRKUIMessage.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     SetDiamondLabel(ZRKPlayerData::Inst().mDiamond);
     if (auto* price = ZRKGetChild<platform::Label>("HintBtn/Animation/Label"))
         price->text = std::to_string(ZRKLevelModel::Inst().GetHintDiamond());
-    ShowLevel(mLevelId, false);
+    if (!ShowLevel(mLevelId, false)) return;
     mUseHintCount = 0;
     mOperateCount = 0;
     ZRKLevelManager::Inst().SetLevel(mLevelId);
@@ -142,21 +143,32 @@ void ZRKUILevel::OnDestroy() {
 
 // ---------------------------------------------------------------- showing a level
 
-void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
+bool ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     // No rewarded video can be offered, so its button stays hidden.
     if (platform::Node* ads = GetNode()->Find("WatchAdsBtn")) ads->SetActive(false);
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
         title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
     ClearLevelLists();
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
-    LoadMap(levelId);
-    LoadRound(levelId);
+    try {
+        LoadMap(levelId);
+        LoadRound(levelId);
+    } catch (const std::exception& e) {
+        // A level with no board or no tray cannot be played; the player goes back.
+        ZRKTools::LogError("Level {0} cannot be opened: {1}", levelId, e.what());
+        DestroyLevelObjects();
+        ClearLevelLists();
+        Close();
+        ZRKUIMessage::QuickMsg(LEVEL_BROKEN_MESSAGE);
+        return false;
+    }
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
     if (mIsLeaveAlreadyFinished)
         mPieceLayout->localPosition = mLayoutOrgPos;
     else
         StartTask(CoShowLevel(isShowGrowAni));
+    return true;
 }
 
 void ZRKUILevel::ClearLevelLists() {
@@ -199,7 +211,7 @@ void ZRKUILevel::NextLevel(const std::string& levelId) {
     mUseHintCount = 0;
     mOperateCount = 0;
     mLevelId = levelId;
-    ShowLevel(levelId, true);
+    if (!ShowLevel(levelId, true)) return;
     ZRKLevelManager::Inst().SetLevel(levelId);
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, SHOW_IN_TIME);
