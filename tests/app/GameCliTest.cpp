@@ -127,6 +127,20 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
         {"wait soon\n", "line 1: bad argument 'soon' for 'wait'"},
         {"wait-open MainView 5\ntap MainView/BtnNode/NoSuchBtn\n", "line 2: tap: no node MainView/BtnNode/NoSuchBtn"},
         {"wait-open Nowhere 0.5\n", "line 1: wait-open: Nowhere did not open within 0.5 s"},
+        // Numbers out of range or not finite are refused before anything runs.
+        {"wait 1\nwait 1e39\n", "line 2: bad argument '1e39' for 'wait'"},
+        {"click 3.5e38 1\n", "line 1: bad argument '3.5e38' for 'click'"},
+        {"wait inf\n", "line 1: bad argument 'inf' for 'wait'"},
+        {"wait nan\n", "line 1: bad argument 'nan' for 'wait'"},
+        {"wait -1\n", "line 1: bad argument '-1' for 'wait'"},
+        {"wait-open X inf\n", "line 1: bad argument 'inf' for 'wait-open'"},
+        {"frames 2147483647\n", "line 1: bad argument '2147483647' for 'frames'"},
+        {"frames 2.5\n", "line 1: bad argument '2.5' for 'frames'"},
+        {"drag 1 2 3 2 1e30\n", "line 1: bad argument '1e30' for 'drag'"},
+        {"open ../../tests/data/templates/UI/TestA\n", "line 1: bad argument '../../tests/data/templates/UI/TestA'"},
+        // Failures while running end the run at their line.
+        {"wait-open MainView 5\nopen Nowhere\n", "line 2: open: no screen Nowhere"},
+        {"wait-open MainView 5\nopen Level 99_99\n", "line 2: open: Level did not open within 10 s"},
     };
     for (const Case& c : cases) {
         RunResult r = Game("--script " + Script(c.script));
