@@ -3,12 +3,24 @@
 #include <filesystem>
 
 #include "app/game/GameComposition.h"
+#include "bridges/ZRKSdkHelper.h"
+#include "core/ZRKPath.h"
+#include "core/ZRKTimer.h"
+#include "features/ZRKGuideManager.h"
+#include "features/ZRKGuideModel.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/ui/Label.h"
+#include "puzzle/ZRKLevelManager.h"
+#include "puzzle/ZRKLevelModel.h"
+#include "shell/ZRKAudioManager.h"
+#include "shell/ZRKDateModel.h"
 #include "shell/ZRKGame.h"
+#include "shell/ZRKGameTimeModel.h"
+#include "shell/ZRKInit.h"
+#include "storage/ZRKPlayerData.h"
 #include "tests/support/ui/UIFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
@@ -36,9 +48,31 @@ TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {
     platform::Node* main = ui.GetUI("MainView")->GetNode();
     EXPECT_TRUE(main->Find("BtnNode")->ActiveSelf());
     EXPECT_FALSE(main->Find("LoadingLabel")->ActiveSelf());
-    EXPECT_EQ(ZRKGame::mPreloadModules.size(), 5u);
-    EXPECT_EQ(ZRKGame::mModules.size(), 8u);
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+}
+
+TEST_F(GameCompositionTest, TheShellRunsTheGamesOwnModulesInTheirOrder) {
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(ZRKGame::mPreloadModules, (std::vector<ZRKIModule*>{&ZRKInit::Inst(), &ZRKPath::Inst(), &ZRKTimer::Inst(),
+                                                                  &ZRKUIManager::Inst(), &ZRKDateModel::Inst()}));
+    EXPECT_EQ(ZRKGame::mModules,
+              (std::vector<ZRKIModule*>{&ZRKGameTimeModel::Inst(), &ZRKLevelModel::Inst(), &ZRKLevelManager::Inst(),
+                                        &ZRKPlayerData::Inst(), &ZRKSdkHelper::Inst(), &ZRKAudioManager::Inst(),
+                                        &ZRKGuideModel::Inst(), &ZRKGuideManager::Inst()}));
+}
+
+TEST_F(GameCompositionTest, LosingFocusStopsTheLevelClockUntilFocusReturns) {
+    ASSERT_TRUE(StartGame());
+    auto& engine = platform::Engine::Get();
+    auto& level = ZRKLevelManager::Inst();
+    level.SetLevel("2_1");
+    Seconds(2);
+    engine.SetFocus(false);
+    Seconds(3);  // away: not play time
+    engine.SetFocus(true);
+    Seconds(1);
+    level.EndLevel();
+    EXPECT_EQ(level.getPlayTime(), 3);
 }
 
 TEST_F(GameCompositionTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
