@@ -264,7 +264,8 @@ void ZRKSdkHelper::SyncDataEnd(const std::string& jsonData) {
     int64_t diamond = credit.diamond;
     auto& wallet = ZRKPlayerData::Inst();
     // The wallet holds an int; a credit that would overflow it is not one the game can give.
-    if (diamond > INT32_MAX - wallet.mDiamond) {
+    // In 64 bits: the balance may be negative (an edited save), and the room then exceeds an int.
+    if (diamond > int64_t{INT32_MAX} - wallet.mDiamond) {
         ZRKTools::LogError("sync-data credit {0} refused", diamond);
         diamond = 0;
     }

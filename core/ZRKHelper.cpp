@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
@@ -134,6 +135,14 @@ platform::Vec2 ZRKHelper::String2Vector2(const std::string& text) {
 void ZRKHelper::SetRenderQueue(platform::Node* node, int queue) {
     if (!node) return;
     for (platform::Widget* widget : node->GetComponentsInChildren<platform::Widget>(true)) widget->depth = queue;
+}
+
+bool ZRKHelper::AddClamped(int& value, int64_t inc) {
+    constexpr int64_t low = std::numeric_limits<int>::min(), high = std::numeric_limits<int>::max();
+    // The room left before a limit, computed in 64 bits where it cannot overflow.
+    const bool fits = inc >= 0 ? inc <= high - value : inc >= low - value;
+    value = fits ? static_cast<int>(value + inc) : static_cast<int>(inc >= 0 ? high : low);
+    return fits;
 }
 
 bool ZRKHelper::removeFile(const std::string& path) {

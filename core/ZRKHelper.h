@@ -16,6 +16,8 @@ class ZRKHelper {
 public:
     // Now, from the engine clock (so tests can move the calendar).
     static int64_t Time();
+    // value + inc, stopped at the int limits; false (value at its limit) when it would not fit.
+    static bool AddClamped(int& value, int64_t inc);
     static std::string ConvertTimeToDateStr(int64_t time);
     static int getCurDateValue();
     // "yyyyMMddhhmmss" with the hour on the 12-hour clock: the purchase record and the

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/PrivateFile.h"
+
 namespace platform {
 namespace {
 
@@ -52,6 +54,11 @@ void Log::SetFile(const std::string& path) {
     spdlog::drop("cropfit-file");
     s.file.reset();
     if (path.empty()) return;
+    // The log sits beside the player's store: private, and never written through a link.
+    if (std::string error; !PrivateFile::Ensure(path, error)) {
+        s.console->warn("log file {} could not be opened: {}", path, error);
+        return;
+    }
     try {
         s.file = spdlog::basic_logger_mt("cropfit-file", path, false);
         s.file->set_pattern("[%Y-%m-%d %H:%M:%S.%e] [%l] %v");

@@ -40,6 +40,22 @@ const T* DrawVariant(const std::map<int, T>& variants, const std::vector<int>& o
     return &variants.at(order[ZRKHelper::GetRandomByWeight(weights)]);
 }
 
+// Reads a level document with `read`; an A/B copy whose contents do not read gives way to the
+// shipped document. A shipped document that does not read raises to the caller.
+template <typename Read>
+auto ReadLevelDocument(const std::string& name, Read read) {
+    const ZrkLevelConfig document(name);
+    if (document.IsABTestCopy()) {
+        try {
+            return read(document);
+        } catch (const std::exception& e) {
+            ZRKTools::LogWarning("A/B test document {0} cannot be read ({1}); using the shipped one", name, e.what());
+        }
+        return read(ZrkLevelConfig(name, true));
+    }
+    return read(document);
+}
+
 }  // namespace
 
 platform::Task ZRKLevelModel::OnInit() {
@@ -248,7 +264,7 @@ std::string ZRKLevelModel::GetNextLevel(const std::string& levelId) const {
 }
 
 std::vector<ZRKHexaInfo> ZRKLevelModel::LoadMapSetting(const std::string& mapId, int& mapRow, int& mapCol) const {
-    return ReadMapSetting(ZrkLevelConfig(mapId), mapRow, mapCol);
+    return ReadLevelDocument(mapId, [&](const ZRKGameConfig& cfg) { return ReadMapSetting(cfg, mapRow, mapCol); });
 }
 
 std::vector<ZRKHexaInfo> ZRKLevelModel::ReadMapSetting(const ZRKGameConfig& cfg, int& mapRow, int& mapCol) {
@@ -289,7 +305,8 @@ ZRKPieceInfo ZRKLevelModel::ReadPieceData(const ZRKGameConfig& reader, const std
 
 std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::LoadRoundSetting(
     const std::string& levelId, std::vector<ObstacleData>& obstacleList) const {
-    return ReadRoundSetting(ZrkLevelConfig(levelId), levelId, obstacleList);
+    return ReadLevelDocument(levelId,
+                             [&](const ZRKGameConfig& cfg) { return ReadRoundSetting(cfg, levelId, obstacleList); });
 }
 
 std::map<PiecesType, std::vector<ZRKPieceInfo>> ZRKLevelModel::ReadRoundSetting(

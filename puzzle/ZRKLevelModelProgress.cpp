@@ -20,7 +20,12 @@ template <typename T>
 std::string Key(const char* pattern, const T& arg) {
     return ZRKTools::Format(pattern, arg);
 }
-void IncInt(const std::string& key, int inc) { SaveInt(key, ReadInt(key) + inc); }
+// A stored counter may already sit at the limit (or be edited there): it stops, never wraps.
+void IncInt(const std::string& key, int inc) {
+    int value = ReadInt(key);
+    if (!ZRKHelper::AddClamped(value, inc)) ZRKTools::LogError("Counter {0} is at its limit; {1} not added", key, inc);
+    SaveInt(key, value);
+}
 
 }  // namespace
 
@@ -84,8 +89,8 @@ int ZRKLevelModel::GetFinishChapterCount() const {
 // ---- flowers ----
 
 void ZRKLevelModel::IncLevelFlower(int chapterId, int incCount) {
-    SaveChapterFlower(chapterId, ReadChapterFlower(chapterId) + incCount);
-    SaveTotalFlower(ReadTotalFlower() + incCount);
+    IncInt(Key(CHAPTER_FLOWER_KEY, chapterId), incCount);
+    IncInt(LEVEL_TOTAL_FLOWER_KEY, incCount);
 }
 
 int ZRKLevelModel::ReadChapterFlower(int chapterId) const { return ReadInt(Key(CHAPTER_FLOWER_KEY, chapterId)); }

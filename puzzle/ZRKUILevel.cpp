@@ -35,6 +35,7 @@
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUIManager.h"
+#include "ui/ZRKUIMessage.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     mDiamond.Show(ZRKPlayerData::Inst().mDiamond);
     if (auto* price = ZRKGetChild<platform::Label>("HintBtn/Animation/Label"))
         price->text = std::to_string(ZRKLevelModel::Inst().GetHintDiamond());
-    ShowLevel(mLevelId, false);
+    if (!ShowLevel(mLevelId, false)) return;
     mUseHintCount = 0;
     mOperateCount = 0;
     ZRKLevelManager::Inst().SetLevel(mLevelId);
@@ -160,20 +161,31 @@ void ZRKUILevel::OnDestroy() {
 
 // ---------------------------------------------------------------- showing a level
 
-void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
+bool ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     UpdateWatchAdsBtn();
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
         title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
     ClearLevelLists();
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
-    LoadMap(levelId);
-    LoadRound(levelId);
+    try {
+        LoadMap(levelId);
+        LoadRound(levelId);
+    } catch (const std::exception& e) {
+        // A level with no board or no tray cannot be played; the player goes back.
+        ZRKTools::LogError("Level {0} cannot be opened: {1}", levelId, e.what());
+        DestroyLevelObjects();
+        ClearLevelLists();
+        Close();
+        ZRKUIMessage::QuickMsg(LEVEL_BROKEN_MESSAGE);
+        return false;
+    }
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
     if (mIsLeaveAlreadyFinished)
         mPieceLayout->localPosition = mLayoutOrgPos;
     else
         StartTask(CoShowLevel(isShowGrowAni));
+    return true;
 }
 
 void ZRKUILevel::ClearLevelLists() {
@@ -216,7 +228,7 @@ void ZRKUILevel::NextLevel(const std::string& levelId) {
     mUseHintCount = 0;
     mOperateCount = 0;
     mLevelId = levelId;
-    ShowLevel(levelId, true);
+    if (!ShowLevel(levelId, true)) return;
     ZRKLevelManager::Inst().SetLevel(levelId);
     ZRKQuestManager::Inst().LevelStart(levelId);
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};

@@ -32,6 +32,7 @@ class ZRKDragDropItem;
 // counter, and the completion sequence once the board is solved. Args: the level id.
 class ZRKUILevel : public ZRKUI {
 public:
+    static constexpr const char* LEVEL_BROKEN_MESSAGE = "This level cannot be opened!";
     static constexpr const char* kClassName = "ZRKUILevel";
     using Json = nlohmann::json;
 
@@ -70,7 +71,8 @@ public:
     void OnDestroy() override;
 
     // ---- showing a level ----
-    void ShowLevel(const std::string& levelId, bool isShowGrowAni);
+    // False when the level's documents do not read: the screen then closes with a message.
+    bool ShowLevel(const std::string& levelId, bool isShowGrowAni);
     void LoadRound(const std::string& levelId);
     void NextLevel(const std::string& levelId);
     void Reset();

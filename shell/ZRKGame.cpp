@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/Singleton.h"
 #include "shell/ZRKDateModel.h"
+#include "storage/StoreTransaction.h"
 #include "storage/ZRKSqliteData.h"
 
 void ZRKGame::Use(Wiring wiring) {
@@ -36,9 +37,13 @@ void ZRKGame::OnDestroy() {
 }
 
 platform::Task ZRKGame::CoStartUp() {
-    for (ZRKIModule* m : mPreloadModules) co_await m->OnInit();
-    Call(sWiring.openMainView);
-    for (ZRKIModule* m : mModules) co_await m->OnInit();
+    {
+        // A new player's first start writes the initial value of every module: one commit.
+        StoreTransaction initialKeys;
+        for (ZRKIModule* m : mPreloadModules) co_await m->OnInit();
+        Call(sWiring.openMainView);
+        for (ZRKIModule* m : mModules) co_await m->OnInit();
+    }
     if (sWiring.preloadScreens) co_await sWiring.preloadScreens();
     Call(sWiring.afterStartUp);
     StartGame();

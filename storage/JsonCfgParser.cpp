@@ -7,7 +7,7 @@ bool JsonCfgParser::initWithString(const std::string& cfgString) {
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(cfgString);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
         ZRKTools::LogError("Config document is not valid JSON: {0}", e.what());
         return false;
     }

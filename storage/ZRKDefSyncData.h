@@ -17,6 +17,8 @@ public:
     // answers and keeps changes in memory for this run (logged once).
     bool init();
     bool clearAllData();
+    // Changes reach the files; false when they live in memory only (no store, or read-only).
+    bool canSave() const { return mSyncDelegate && mZRKSyncDB.canSave(); }
 
     // One database transaction on the serving database and its backup.
     void begin();

@@ -1,6 +1,7 @@
 #include "storage/ZRKPlayerData.h"
 
 #include "core/ZRKEvent.h"
+#include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
 #include "storage/ZRKDefSyncData.h"
 
@@ -12,9 +13,14 @@ platform::Task ZRKPlayerData::OnInit() {
 int ZRKPlayerData::ReadDiamond() {
     auto& store = ZRKDefSyncData::shared();
     if (store.hasDataKey(DIAMOND_DB_KEY)) return store.getIntDataByKey(DIAMOND_DB_KEY, 0);
-    mDiamond += INIT_DIAMOND;
+    AddToBalance(INIT_DIAMOND);
     SaveDiamond(mDiamond);
     return INIT_DIAMOND;
+}
+
+void ZRKPlayerData::AddToBalance(int64_t num) {
+    if (!ZRKHelper::AddClamped(mDiamond, num))
+        ZRKTools::LogError("The diamond balance is at its limit; {0} not credited", num);
 }
 
 void ZRKPlayerData::SaveDiamond(int diamond) { ZRKDefSyncData::shared().setIntDataByKey(DIAMOND_DB_KEY, diamond); }
@@ -22,7 +28,7 @@ void ZRKPlayerData::SaveDiamond(int diamond) { ZRKDefSyncData::shared().setIntDa
 void ZRKPlayerData::IncDiamond(int num, bool sendMsg) {
     if (num == 0) return;
     int preNum = mDiamond;
-    mDiamond += num;
+    AddToBalance(num);
     SaveDiamond(mDiamond);
     if (sendMsg) ZRKEvent::DiamondChangeEvent()(preNum, mDiamond);
 }

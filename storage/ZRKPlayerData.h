@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "core/ZRKIModule.h"
 #include "platform/Singleton.h"
 
@@ -25,4 +27,6 @@ public:
 private:
     friend class platform::Singleton<ZRKPlayerData>;
     ZRKPlayerData() = default;
+    // Stops at the int limits, logged: a stored balance may already be at one.
+    void AddToBalance(int64_t num);
 };

@@ -9,6 +9,7 @@
 #include "core/ZRKHelper.h"
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
+#include "platform/PrivateFile.h"
 
 namespace fs = std::filesystem;
 
@@ -38,19 +39,59 @@ bool ZRKSqlite::hasFileData(const std::string& dbFile) {
     return !ec && size > 0;
 }
 
+namespace {
+
+// A path as the file part of an SQLite URI.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            out += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 bool ZRKSqlite::open(const std::string& dbFile) {
     close();
     mDbFile = dbFile;
+    mReadOnly = false;
     const std::string path = getFilePath(dbFile);
     mNewFile = !hasFileData(dbFile);
-    if (sqlite3_open_v2(path.c_str(), &mDbConnection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    std::string error;
+    if (!platform::PrivateFile::Ensure(path, error)) {
+        ZRKTools::LogError("Open database: {0} failed: {1}", dbFile, error);
+        return false;
+    }
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
+    if (sqlite3_open_v2(path.c_str(), &mDbConnection, flags, nullptr) != SQLITE_OK) {
         sqlite3_close(mDbConnection);
         mDbConnection = nullptr;
         ZRKTools::LogError("Open database: {0} failed", dbFile);
         return false;
     }
     applySettings();
+    return true;
+}
+
+bool ZRKSqlite::openReadOnly(const std::string& dbFile) {
+    close();
+    mDbFile = dbFile;
+    mNewFile = !hasFileData(dbFile);
+    // Immutable: no lock, journal or shared-memory file is made, which a folder that takes
+    // no writes (or a full disk) could not hold.
+    const std::string uri = "file:" + UriPath(getFilePath(dbFile)) + "?immutable=1";
+    constexpr int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW;
+    if (mNewFile || sqlite3_open_v2(uri.c_str(), &mDbConnection, flags, nullptr) != SQLITE_OK) {
+        sqlite3_close(mDbConnection);
+        mDbConnection = nullptr;
+        ZRKTools::LogError("Open database: {0} failed (read-only)", dbFile);
+        return false;
+    }
+    mReadOnly = true;
     return true;
 }
 
@@ -193,7 +234,13 @@ bool ZRKSqlite::fetchRecord(const std::string& sql, const Params& params) {
 
 bool ZRKSqlite::checkDbOK() {
     if (!isConnected()) return false;
+    // The schema alone says nothing of the pages that hold the rows.
+    if (!fetchRecord("PRAGMA quick_check") || mResult.getRowCount() != 1 || mResult.getData(0, 0) != "ok") {
+        ZRKTools::LogError("Database {0} fails its integrity check: {1}", mDbFile, mResult.getData(0, 0));
+        return false;
+    }
     if (isTableExist(CHECK_TABLE)) return true;
+    if (mReadOnly) return false;
     sqlExecute(std::string("create table ") + CHECK_TABLE + "(a int)");
     return isTableExist(CHECK_TABLE);
 }
@@ -214,9 +261,23 @@ bool ZRKSqlite::recover(ZRKSqlite* backup) {
     backup->checkpoint();
     close();
     const std::string target = getFilePath(mDbFile);
-    ZRKHelper::removeFile(target);
+    const std::string copy = target + ".copy";
+    if (!ZRKHelper::copyFile(getFilePath(backup->mDbFile), copy)) {
+        ZRKHelper::removeFile(copy);
+        return false;
+    }
     for (const char* side : SIDE_FILES) ZRKHelper::removeFile(target + side);
-    return ZRKHelper::copyFile(getFilePath(backup->mDbFile), target);
+    std::error_code ec;
+    // A folder where the file should be is not renamed over; only an empty one goes.
+    if (fs::is_directory(fs::symlink_status(target, ec))) fs::remove(target, ec);
+    fs::rename(copy, target, ec);
+    if (ec) {
+        ZRKTools::LogError("copy file error, source file : {0} , target file : {1} ,exception : {2}", copy, target,
+                           ec.message());
+        ZRKHelper::removeFile(copy);
+        return false;
+    }
+    return true;
 }
 
 void ZRKSqlite::begin() {
@@ -232,12 +293,16 @@ void ZRKSqlite::begin() {
 
 void ZRKSqlite::commit() {
     if (!isConnected() || mTransDepth == 0) return;
-    std::string error;
-    if (--mTransDepth == 0 && !execPlain("COMMIT", error)) {
-        ZRKTools::LogError("Sqlite transaction error!, exception info : {0}", error);
-        rollback();
-        return;
+    if (mTransDepth == 1) {
+        std::string error;
+        if (!execPlain("COMMIT", error)) {
+            // Still counted as open, so that the rollback reaches this file and the backup.
+            ZRKTools::LogError("Sqlite transaction error!, exception info : {0}", error);
+            rollback();
+            return;
+        }
     }
+    --mTransDepth;
     if (mBackup) mBackup->commit();
 }
 

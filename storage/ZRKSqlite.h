@@ -25,8 +25,13 @@ public:
     static bool hasFileData(const std::string& dbFile);
 
     // `dbFile` is relative to the persistent folder, with its leading "/" ("/vault.db").
+    // The file is created private to the user; a link in its place is refused.
     bool open(const std::string& dbFile);
+    // Reads the file as it stands, writing nothing beside it (for a folder that takes no
+    // writes); every write on it fails.
+    bool openReadOnly(const std::string& dbFile);
     void close();
+    bool isReadOnly() const { return mReadOnly; }
     bool isConnected() const { return mDbConnection != nullptr; }
     const std::string& DbFilePath() const { return mDbFile; }
     // open() found no file, or an empty one: the database holds nothing of its own.
@@ -41,11 +46,13 @@ public:
     bool fetchRecord(const std::string& sql, const Params& params = {});
     const DBResult& getLastFetchResult() const { return mResult; }
 
-    // The file can be read and written: the check table exists or can be created.
+    // The file's pages pass SQLite's quick check and the check table exists or (on a writable
+    // file) can be created.
     bool checkDbOK();
     void setBackupDB(ZRKSqlite* backup);
     ZRKSqlite* getBackupDB() const { return mBackup; }
     // Replaces this file with a copy of `backup`'s unless this one is OK. Leaves this closed.
+    // The copy is written beside the file and renamed over it, so a kill leaves one or the other.
     bool recover(ZRKSqlite* backup);
 
     // Transactions span this file and the backup chain. Nested begin/commit pairs join the
@@ -68,6 +75,7 @@ private:
     std::string mDbFile;
     sqlite3* mDbConnection = nullptr;
     bool mNewFile = false;
+    bool mReadOnly = false;
     int mTransDepth = 0;
     ZRKSqlite* mBackup = nullptr;
     std::unordered_map<std::string, sqlite3_stmt*> mStatements;

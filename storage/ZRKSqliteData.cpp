@@ -1,7 +1,12 @@
 #include "storage/ZRKSqliteData.h"
 
+#include <filesystem>
+#include <system_error>
+#include <tuple>
+
 #include "core/ZRKTools.h"
 #include "platform/Singleton.h"
+#include "storage/StoreRepair.h"
 
 std::unique_ptr<ZRKSqliteData>& ZRKSqliteData::sZRKSqliteData() {
     static std::unique_ptr<ZRKSqliteData> instance;
@@ -19,14 +24,39 @@ ZRKSqliteData* ZRKSqliteData::shared() {
     return instance.get();
 }
 
-bool ZRKSqliteData::initSqliteData() { return initDB() && initKeyValue(getSqlite()); }
+bool ZRKSqliteData::initSqliteData() {
+    if (holdsLinks() || !initDB()) return false;
+    if (!isReadOnly()) reconcile();
+    return initKeyValue(getSqlite());
+}
 
 namespace {
 const char* Verdict(bool ok) { return ok ? "OK" : "Error"; }
 }  // namespace
 
+bool ZRKSqliteData::holdsLinks() {
+    for (const char* file : {MAIN_DB_FILE, BACKUP_DB_FILE}) {
+        for (const char* side : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code ec;
+            const std::string name = std::string(file) + side;
+            if (std::filesystem::is_symlink(ZRKSqlite::getFilePath(name), ec)) {
+                ZRKTools::LogError("The data folder holds a link in place of {0}; the player's store refuses it",
+                                   name.substr(1));
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool ZRKSqliteData::isReadOnly() const {
+    const ZRKSqlite* serving = mUseDbIdx == UseDB::eDB_Main ? &m_db : mUseDbIdx == UseDB::eDB_BK ? &m_db2 : nullptr;
+    return serving && serving->isReadOnly();
+}
+
 bool ZRKSqliteData::initDB() {
     mUseDbIdx = UseDB::eDB_None;
+    mBothSound = false;
     const bool backupHasData = ZRKSqlite::hasFileData(BACKUP_DB_FILE);
     const bool mainUsable = m_db.open(MAIN_DB_FILE) && m_db.checkDbOK();
     const bool mainHasData = !m_db.isNewFile();
@@ -45,13 +75,39 @@ bool ZRKSqliteData::initDB() {
         backupOK = !mainUsable && backupUsable;
     }
     if (mainOK) {
-        if (!backupOK && m_db2.recover(&m_db) && m_db2.open(BACKUP_DB_FILE)) m_db2.checkDbOK();
+        mBothSound = backupOK || (m_db2.recover(&m_db) && m_db2.open(BACKUP_DB_FILE) && m_db2.checkDbOK());
         mUseDbIdx = UseDB::eDB_Main;
     } else if (backupOK) {
-        const bool restored = m_db.recover(&m_db2) && m_db.open(MAIN_DB_FILE) && m_db.checkDbOK();
-        mUseDbIdx = restored ? UseDB::eDB_Main : UseDB::eDB_BK;
+        mBothSound = m_db.recover(&m_db2) && m_db.open(MAIN_DB_FILE) && m_db.checkDbOK();
+        mUseDbIdx = mBothSound ? UseDB::eDB_Main : UseDB::eDB_BK;
     }
-    return mUseDbIdx != UseDB::eDB_None;
+    return mUseDbIdx != UseDB::eDB_None || openReadOnly();
+}
+
+bool ZRKSqliteData::openReadOnly() {
+    // Neither file takes writes (a folder without write access, a full disk): the player's
+    // progress is still shown, from whichever file reads.
+    for (auto [db, file, use] :
+         {std::tuple{&m_db, MAIN_DB_FILE, UseDB::eDB_Main}, std::tuple{&m_db2, BACKUP_DB_FILE, UseDB::eDB_BK}}) {
+        if (db->openReadOnly(file) && db->checkDbOK() && db->isTableExist(strKeyValueTable)) {
+            (db == &m_db ? m_db2 : m_db).close();
+            mUseDbIdx = use;
+            ZRKTools::LogError("The player's store opened read-only from {0}; progress cannot be saved", file);
+            return true;
+        }
+        db->close();
+    }
+    return false;
+}
+
+void ZRKSqliteData::reconcile() {
+    ZRKSqlite* serving = mUseDbIdx == UseDB::eDB_Main ? &m_db : &m_db2;
+    ZRKSqlite* other = mBothSound ? &m_db2 : nullptr;
+    if (!createTable(*serving) || (other && !createTable(*other))) return;
+    StoreRepair::Figures figures;
+    if (!StoreRepair::Reconcile(*serving, other, figures))
+        ZRKTools::LogError("The player's store could not be reconciled");
+    if (figures.copied > 0) ZRKTools::Log("Player's store: {0} rows copied between the files", figures.copied);
 }
 
 ZRKSqlite* ZRKSqliteData::getSqlite() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 #include "storage/ZRKSqlite.h"
@@ -10,7 +11,17 @@ class ZRKSqliteKeyValue {
 public:
     static constexpr const char* strKeyValueTable = "key_value";
 
+    using Pair = std::pair<std::string, std::string>;
+
     virtual ~ZRKSqliteKeyValue() = default;
+
+    // The plain text of one stored text; nothing when it does not decipher to UTF-8.
+    static std::optional<std::string> decipherText(const std::string& stored);
+    // The plain pair of one stored row; nothing when either text does not decipher to UTF-8.
+    static std::optional<Pair> decipherRow(const std::string& key, const std::string& value);
+    // Every row of `sqlite` as stored (enciphered key → enciphered value).
+    static bool fetchStoredRows(ZRKSqlite& sqlite, std::map<std::string, std::string>& rows);
+    static bool createTable(ZRKSqlite& sqlite);
 
     // Creates the table when missing; true when it exists afterwards.
     bool initKeyValue(ZRKSqlite* sqlite);

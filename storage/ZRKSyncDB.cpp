@@ -7,12 +7,18 @@ bool ZRKSyncDB::readCfg(std::map<std::string, std::string>& cfgList) {
     return data && data->fetchAllKey(cfgList);
 }
 
+// A read-only store is left untouched; memory keeps the change for this run.
 bool ZRKSyncDB::saveCfg(const std::string& key, const std::string& value) {
     ZRKSqliteData* data = ZRKSqliteData::shared();
-    return data && data->setValueByKey(key, value);
+    return data && !data->isReadOnly() && data->setValueByKey(key, value);
 }
 
 bool ZRKSyncDB::clearAllData() {
     ZRKSqliteData* data = ZRKSqliteData::shared();
-    return data && data->clearAllData();
+    return data && !data->isReadOnly() && data->clearAllData();
+}
+
+bool ZRKSyncDB::canSave() const {
+    ZRKSqliteData* data = ZRKSqliteData::shared();
+    return data && !data->isReadOnly();
 }

@@ -7,4 +7,6 @@ public:
     bool readCfg(std::map<std::string, std::string>& cfgList) override;
     bool saveCfg(const std::string& key, const std::string& value) override;
     bool clearAllData() override;
+    // Writes reach a file (false for a read-only store or none).
+    bool canSave() const;
 };

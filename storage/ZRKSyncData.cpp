@@ -78,7 +78,8 @@ T ReadNumber(const std::map<std::string, std::string>& list, const std::string& 
     if (it == list.end()) return defVal;
     auto value = FromText<T>(it->second);
     if (value) return *value;
-    ZRKTools::LogError("Stored value of {0} is not {1}: \"{2}\"", key, kind, it->second);
+    // The deciphered value stays out of the log, which is less private than the store.
+    ZRKTools::LogError("Stored value of {0} is not {1}", key, kind);
     return defVal;
 }
 

@@ -19,7 +19,7 @@ bool IsPlainName(const std::string& name) {
 
 }  // namespace
 
-ZrkLevelConfig::ZrkLevelConfig(const std::string& name) {
+ZrkLevelConfig::ZrkLevelConfig(const std::string& name, bool shippedOnly) {
     if (!IsPlainName(name)) {
         ZRKTools::LogError("Level document name \"{0}\" is not a plain file name", name);
         return;
@@ -27,8 +27,9 @@ ZrkLevelConfig::ZrkLevelConfig(const std::string& name) {
     const std::string file = CONFIG_PATH + name + ".bytes";
     const std::string abTest = platform::Engine::Get().PersistentDataPath() + AB_TEST_FOLDER + "/" + name + ".bytes";
     std::error_code ec;
-    if (std::filesystem::is_regular_file(abTest, ec)) {
-        if (init(file, abTest)) return;
+    if (!shippedOnly && std::filesystem::is_regular_file(abTest, ec)) {
+        mIsABTestCopy = init(file, abTest);
+        if (mIsABTestCopy) return;
         ZRKTools::LogWarning("A/B test document {0} did not load; using the shipped one", name);
     }
     init(file);

@@ -10,5 +10,10 @@ public:
     static constexpr const char* CONFIG_PATH = "Data/";
     static constexpr const char* AB_TEST_FOLDER = "/ABTest";
 
-    explicit ZrkLevelConfig(const std::string& name);
+    // `shippedOnly` skips the A/B copy: for when that copy loaded but its contents do not read.
+    explicit ZrkLevelConfig(const std::string& name, bool shippedOnly = false);
+    bool IsABTestCopy() const { return mIsABTestCopy; }
+
+private:
+    bool mIsABTestCopy = false;
 };

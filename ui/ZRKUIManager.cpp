@@ -131,8 +131,14 @@ platform::Task ZRKUIManager::CoLoadUI(std::string name, ZRKUIState* state) {
 }
 
 platform::Task ZRKUIManager::CoPreloadUI(std::string name) {
-    ZRKUIState* state = AsyncLoadUI(name, false, {});
-    while (state->mIsLoading) co_await platform::NextFrame();
+    AsyncLoadUI(name, false, {});
+    // A screen that fails to load is forgotten and its state freed: look it up each frame.
+    auto loading = [&] {
+        auto it = mUIs.find(name);
+        return it != mUIs.end() && it->second->mIsLoading;
+    };
+    while (loading()) co_await platform::NextFrame();
+    if (!mUIs.contains(name)) ZRKTools::LogError("Screen {0} did not load; the start goes on without it", name);
 }
 
 bool ZRKUIManager::Showing(const ZRKUIState& state) const { return state.mUI && state.mUI->GetNode()->ActiveSelf(); }

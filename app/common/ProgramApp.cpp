@@ -39,14 +39,30 @@ std::string ProgramApp::ExecutableDir(const char* argv0) {
     return self.parent_path().string();
 }
 
+std::string ProgramApp::LinkedPlayerFile(const std::string& dataDir) {
+    for (const char* name : {"vault.db", "vault.bk.db", "cropfit.log", "vault.db-wal", "vault.db-shm",
+                             "vault.bk.db-wal", "vault.bk.db-shm"}) {
+        std::error_code ec;
+        if (fs::is_symlink(fs::path(dataDir) / name, ec)) return name;
+    }
+    return "";
+}
+
 bool ProgramApp::SetUp(const char* argv0) {
     auto& engine = platform::Engine::Get();
     std::string exeDir = ExecutableDir(argv0);
     std::string dataDir = mOptions.dataDir.empty() ? DefaultDataDir() : mOptions.dataDir;
     std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) {
+    // A folder made here holds only the player's files: private to the user.
+    if (!fs::exists(dataDir, ec) && fs::create_directories(dataDir, ec))
+        fs::permissions(dataDir, fs::perms::owner_all, ec);
+    if (ec || !fs::is_directory(dataDir, ec)) {
         std::cerr << mProgram.name << ": cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return false;
+    }
+    if (std::string link = LinkedPlayerFile(dataDir); !link.empty()) {
+        std::cerr << mProgram.name << ": the data folder " << dataDir << " holds a link in place of " << link
+                  << "; the game writes its files only inside the folder and refuses it\n";
         return false;
     }
     engine.SetPersistentDataPath(fs::absolute(dataDir).string());

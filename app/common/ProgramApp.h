@@ -35,6 +35,8 @@ public:
 
     static std::string DefaultDataDir();
     static std::string ExecutableDir(const char* argv0);
+    // The first of the player's files in `dataDir` that is a link, or "".
+    static std::string LinkedPlayerFile(const std::string& dataDir);
 
 private:
     bool SetUp(const char* argv0);

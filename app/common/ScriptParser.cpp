@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
 
 namespace {
 
-enum class Arg { Number, Int, Text, OnOff, Key };
+// Coordinates within a wide margin of the design frame, waits up to an hour, frame counts up
+// to a million: anything beyond is a typo, and would overflow or hang the run.
+enum class Arg { Coord, Seconds, Frames, Screen, Text, OnOff, Key };
+constexpr double MAX_COORD = 100000;
+constexpr double MAX_SECONDS = 3600;
+constexpr double MAX_FRAMES = 1000000;
 
 struct Signature {
     std::vector<Arg> required;
@@ -18,44 +26,55 @@ struct Signature {
 
 const std::map<std::string, Signature>& Signatures() {
     static const std::map<std::string, Signature> s = {
-        {"wait", {{Arg::Number}, {}}},
-        {"frames", {{Arg::Int}, {}}},
-        {"click", {{Arg::Number, Arg::Number}, {}}},
-        {"press", {{Arg::Number, Arg::Number}, {}}},
-        {"release", {{Arg::Number, Arg::Number}, {}}},
-        {"drag", {{Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}, {}}},
+        {"wait", {{Arg::Seconds}, {}}},
+        {"frames", {{Arg::Frames}, {}}},
+        {"click", {{Arg::Coord, Arg::Coord}, {}}},
+        {"press", {{Arg::Coord, Arg::Coord}, {}}},
+        {"release", {{Arg::Coord, Arg::Coord}, {}}},
+        {"drag", {{Arg::Coord, Arg::Coord, Arg::Coord, Arg::Coord, Arg::Seconds}, {}}},
         {"tap", {{Arg::Text}, {}}},
-        {"wait-open", {{Arg::Text}, {Arg::Number}}},
-        {"open", {{Arg::Text}, {}, true}},
+        {"wait-open", {{Arg::Screen}, {Arg::Seconds}}},
+        {"open", {{Arg::Screen}, {}, true}},
         {"focus", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::Text}, {}}},
         {"dump", {{Arg::Text}, {}}},
         {"quit", {{}, {}}},
-        {"autoplay", {{}, {Arg::Number}}},
+        {"autoplay", {{}, {Arg::Seconds}}},
         {"type", {{Arg::Text}, {}, true}},
         {"key", {{Arg::Key}, {}}},
     };
     return s;
 }
 
+bool InRange(const std::string& v, double low, double high, bool whole) {
+    auto value = ScriptParser::ReadNumber(v);
+    return value && *value >= low && *value <= high && (!whole || std::floor(*value) == *value);
+}
+
+// A screen is named by its class; a name cannot reach a template outside the screens' folder.
+bool IsScreenName(const std::string& v) {
+    if (v.empty()) return false;
+    for (char c : v)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
 bool Valid(Arg kind, const std::string& v) {
-    try {
-        size_t used = 0;
-        switch (kind) {
-        case Arg::Number:
-            std::stod(v, &used);
-            return used == v.size();
-        case Arg::Int:
-            std::stoi(v, &used);
-            return used == v.size();
-        case Arg::OnOff:
-            return v == "on" || v == "off";
-        case Arg::Key:
-            return v == "back" || v == "erase";
-        case Arg::Text:
-            return true;
-        }
-    } catch (const std::exception&) {
+    switch (kind) {
+    case Arg::Coord:
+        return InRange(v, -MAX_COORD, MAX_COORD, false);
+    case Arg::Seconds:
+        return InRange(v, 0, MAX_SECONDS, false);
+    case Arg::Frames:
+        return InRange(v, 0, MAX_FRAMES, true);
+    case Arg::Screen:
+        return IsScreenName(v);
+    case Arg::OnOff:
+        return v == "on" || v == "off";
+    case Arg::Key:
+        return v == "back" || v == "erase";
+    case Arg::Text:
+        return true;
     }
     return false;
 }
@@ -90,6 +109,20 @@ std::vector<ScriptCommand> ScriptParser::Parse(const std::string& text) {
         out.push_back(std::move(cmd));
     }
     return out;
+}
+
+std::optional<double> ScriptParser::ReadNumber(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+float ScriptCommand::Number(size_t i) const {
+    auto value = ScriptParser::ReadNumber(args.at(i));
+    if (!value) throw ScriptError(fmt::format("'{}' is not a number", args.at(i)));
+    return static_cast<float>(*value);
 }
 
 std::vector<ScriptCommand> ScriptParser::ParseFile(const std::string& path) {

@@ -16,8 +16,6 @@ using platform::Vec2;
 
 namespace {
 
-float Num(const std::string& s) { return std::stof(s); }
-
 platform::Value Typed(const std::string& s) {
     if (s == "true") return true;
     if (s == "false") return false;
@@ -48,7 +46,12 @@ void ScriptRunner::Fail(const ScriptCommand& c, const std::string& message) {
 
 platform::Task ScriptRunner::CoRun() {
     for (const ScriptCommand& c : mCommands) {
-        co_await CoStep(c);
+        // Whatever a step raises ends the run at its line, rather than the task alone.
+        try {
+            co_await CoStep(c);
+        } catch (const std::exception& e) {
+            Fail(c, e.what());
+        }
         if (Failed() || c.name == "quit") break;
     }
     mFinished = true;
@@ -68,21 +71,32 @@ platform::Task ScriptRunner::CoPointerPath(Vec2 from, Vec2 to, float seconds) {
     co_await platform::NextFrame();
 }
 
+platform::Task ScriptRunner::CoWaitOpen(const ScriptCommand& c, const std::string& screen, float seconds) {
+    const float until = platform::Engine::Get().GetClock().Time() + seconds;
+    while (!ZRKUIManager::Inst().IsOpen(screen)) {
+        if (platform::Engine::Get().GetClock().Time() >= until) {
+            Fail(c, fmt::format("{}: {} did not open within {} s", c.name, screen, seconds));
+            co_return;
+        }
+        co_await platform::NextFrame();
+    }
+}
+
 platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
     auto& engine = platform::Engine::Get();
     const auto& a = c.args;
     if (c.name == "wait") {
-        co_await platform::WaitSeconds(Num(a[0]));
+        co_await platform::WaitSeconds(c.Number(0));
     } else if (c.name == "frames") {
-        co_await platform::WaitFrames(std::stoi(a[0]));
+        co_await platform::WaitFrames(static_cast<int>(c.Number(0)));
     } else if (c.name == "click" || c.name == "press" || c.name == "release") {
-        Vec2 at = ToWorld(Num(a[0]), Num(a[1]));
+        Vec2 at = ToWorld(c.Number(0), c.Number(1));
         if (c.name != "release") Queue(PointerEvent::Type::Press, at);
         if (c.name == "click") co_await platform::NextFrame();
         if (c.name != "press") Queue(PointerEvent::Type::Release, at);
         co_await platform::NextFrame();
     } else if (c.name == "drag") {
-        co_await CoPointerPath(ToWorld(Num(a[0]), Num(a[1])), ToWorld(Num(a[2]), Num(a[3])), Num(a[4]));
+        co_await CoPointerPath(ToWorld(c.Number(0), c.Number(1)), ToWorld(c.Number(2), c.Number(3)), c.Number(4));
     } else if (c.name == "tap") {
         std::string path = a[0];
         size_t slash = path.find('/');
@@ -109,20 +123,16 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         Queue(PointerEvent::Type::Release, at);
         co_await platform::NextFrame();
     } else if (c.name == "wait-open") {
-        float limit = a.size() > 1 ? Num(a[1]) : 10.f;
-        float until = engine.GetClock().Time() + limit;
-        while (!ZRKUIManager::Inst().IsOpen(a[0])) {
-            if (engine.GetClock().Time() >= until) {
-                Fail(c, fmt::format("wait-open: {} did not open within {} s", a[0], limit));
-                co_return;
-            }
-            co_await platform::NextFrame();
-        }
+        co_await CoWaitOpen(c, a[0], a.size() > 1 ? c.Number(1) : OPEN_SECONDS);
     } else if (c.name == "open") {
         platform::Args args;
         for (size_t i = 1; i < a.size(); ++i) args.push_back(Typed(a[i]));
-        ZRKUIManager::Inst().OpenUI(a[0], args);
-        co_await platform::NextFrame();
+        if (!ZRKUIManager::Inst().TryOpenUI(a[0], args)) {
+            Fail(c, "open: no screen " + a[0]);
+            co_return;
+        }
+        // A screen that closes at once (its level does not read) is a failure of the run.
+        co_await CoWaitOpen(c, a[0], OPEN_SECONDS);
     } else if (c.name == "focus") {
         engine.SetFocus(a[0] == "on");
         co_await platform::NextFrame();
@@ -145,6 +155,6 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
             Fail(c, "autoplay: no level is open");
             co_return;
         }
-        co_await Autoplay::CoAutoplay(a.empty() ? 0.6f : Num(a[0]));
+        co_await Autoplay::CoAutoplay(a.empty() ? 0.6f : c.Number(0));
     }
 }

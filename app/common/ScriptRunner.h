@@ -10,6 +10,9 @@
 // works the same in the window and headless.
 class ScriptRunner {
 public:
+    // How long `open` and a `wait-open` without a limit wait for the screen.
+    static constexpr float OPEN_SECONDS = 10.f;
+
     explicit ScriptRunner(std::vector<ScriptCommand> commands) : mCommands(std::move(commands)) {}
     platform::Task CoRun();
 
@@ -22,6 +25,7 @@ public:
 
 private:
     platform::Task CoStep(const ScriptCommand& c);
+    platform::Task CoWaitOpen(const ScriptCommand& c, const std::string& screen, float seconds);
     platform::Task CoPointerPath(platform::Vec2 from, platform::Vec2 to, float seconds);
     void Fail(const ScriptCommand& c, const std::string& message);
 

@@ -53,6 +53,7 @@
 #include "shell/ZRKGameTimeModel.h"
 #include "shell/ZRKInit.h"
 #include "shell/ZRKMain.h"
+#include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKUICommonBoard.h"
 #include "ui/ZRKUIManager.h"
@@ -114,6 +115,7 @@ ZRKGame::Wiring GameComposition::Wiring() {
         platform::Engine::Get().Input().onKey.push_back([](const platform::KeyEvent& e) {
             if (e.key == platform::KeyEvent::Key::Tools && e.down) ZRKUIManager::Inst().TryOpenUI("Test");
         });
+        if (!ZRKDefSyncData::shared().canSave()) ZRKUIMessage::QuickMsg(GameComposition::CANNOT_SAVE_MESSAGE);
     };
     w.homeRecover = GameFlow::HomeRecover;
     w.focusChanged = GameFlow::FocusChanged;

@@ -57,6 +57,27 @@ TEST_F(GameCliTest, HeadlessFramesCreateTheStoreAndExitCleanly) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(fs::exists(mDir / "data/vault.db"));
     EXPECT_TRUE(fs::exists(mDir / "data/vault.bk.db"));
+    // The player's folder and files are the player's alone.
+    EXPECT_EQ(fs::status(mDir / "data").permissions() & fs::perms::all, fs::perms::owner_all);
+    for (const char* file : {"vault.db", "vault.bk.db", "cropfit.log"})
+        EXPECT_EQ(fs::status(mDir / "data" / file).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << file;
+}
+
+TEST_F(GameCliTest, ADataFolderWhoseFilesAreLinksIsRefused) {
+    for (const char* file : {"vault.db", "cropfit.log"}) {
+        SCOPED_TRACE(file);
+        fs::remove_all(mDir / "data");
+        fs::create_directories(mDir / "data");
+        std::ofstream(mDir / "elsewhere") << "not the game's";
+        fs::create_symlink(mDir / "elsewhere", mDir / "data" / file);
+        RunResult r = Game("--frames 10");
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find(std::string("holds a link in place of ") + file), std::string::npos) << r.output;
+        std::ifstream in(mDir / "elsewhere");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not the game's");
+    }
 }
 
 TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
@@ -108,6 +129,20 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
         {"wait soon\n", "line 1: bad argument 'soon' for 'wait'"},
         {"wait-open MainView 5\ntap MainView/BtnNode/NoSuchBtn\n", "line 2: tap: no node MainView/BtnNode/NoSuchBtn"},
         {"wait-open Nowhere 0.5\n", "line 1: wait-open: Nowhere did not open within 0.5 s"},
+        // Numbers out of range or not finite are refused before anything runs.
+        {"wait 1\nwait 1e39\n", "line 2: bad argument '1e39' for 'wait'"},
+        {"click 3.5e38 1\n", "line 1: bad argument '3.5e38' for 'click'"},
+        {"wait inf\n", "line 1: bad argument 'inf' for 'wait'"},
+        {"wait nan\n", "line 1: bad argument 'nan' for 'wait'"},
+        {"wait -1\n", "line 1: bad argument '-1' for 'wait'"},
+        {"wait-open X inf\n", "line 1: bad argument 'inf' for 'wait-open'"},
+        {"frames 2147483647\n", "line 1: bad argument '2147483647' for 'frames'"},
+        {"frames 2.5\n", "line 1: bad argument '2.5' for 'frames'"},
+        {"drag 1 2 3 2 1e30\n", "line 1: bad argument '1e30' for 'drag'"},
+        {"open ../../tests/data/templates/UI/TestA\n", "line 1: bad argument '../../tests/data/templates/UI/TestA'"},
+        // Failures while running end the run at their line.
+        {"wait-open MainView 5\nopen Nowhere\n", "line 2: open: no screen Nowhere"},
+        {"wait-open MainView 5\nopen Level 99_99\n", "line 2: open: Level did not open within 10 s"},
     };
     for (const Case& c : cases) {
         RunResult r = Game("--script " + Script(c.script));

@@ -157,6 +157,18 @@ TEST_F(ZRKSdkHelperTest, SyncAnswersCreditOnlyASuccessfulWellFormedAnswer) {
     EXPECT_EQ(mDiamondEvents, 0);  // the sync screen announces it when its OK is pressed
 }
 
+TEST_F(ZRKSdkHelperTest, ASyncCreditMeetsANegativeBalanceAndStopsShortOfTheLimit) {
+    Sdk();
+    const char* credit10 = R"({"code":0,"ret":{"diamond":10,"level":2,"noads":0}})";
+    ZRKPlayerData::Inst().mDiamond = -5;  // an edited save
+    Answer("SyncDataEnd", credit10);
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 5);
+    ZRKPlayerData::Inst().mDiamond = 2147483647 - 3;
+    Answer("SyncDataEnd", credit10);
+    EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 2147483647 - 3);
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "sync-data credit 10 refused"));
+}
+
 TEST_F(ZRKSdkHelperTest, RankAnswersRaiseTheirListsOrNothing) {
     Sdk();
     std::vector<int64_t> ids;

@@ -25,6 +25,23 @@ protected:
     std::vector<std::string> mEvents;
 };
 
+TEST_F(ZRKLevelModelProgressTest, CountersStoredAtTheirLimitStopThereWithALogLine) {
+    constexpr int MAX = 2147483647;
+    for (const char* key :
+         {"level_chapter_flower2", "level_total_flower", "level_count_today", "collect_crop1", "quit_level_count_2_5"})
+        Store().setIntDataByKey(key, MAX);
+    Model().SaveFinishLevel(2, 4);
+    Model().IncFinishLevel("2_5");
+    Model().IncPlayerLevelCountToday();
+    Model().IncCollectCropCount(Crop::eStrawberry, 3);
+    Model().IncQuitLevelCount("2_5");
+    for (const char* key :
+         {"level_chapter_flower2", "level_total_flower", "level_count_today", "collect_crop1", "quit_level_count_2_5"})
+        EXPECT_EQ(Store().getIntDataByKey(key), MAX) << key;
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "Counter level_total_flower is at its limit; 1 not added"));
+    EXPECT_EQ(Model().ReadFinishLevel(2), 5);
+}
+
 TEST_F(ZRKLevelModelProgressTest, AFirstFinishCountsOnceWithItsFlowerAndEvents) {
     Model().SaveFinishLevel(2, 4);
     EXPECT_TRUE(Model().IsLevelFinish("2_4"));

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/Label.h"
 #include "puzzle/Autoplay.h"
 #include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKUILevel.h"
+#include "storage/ZRKDes.h"
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/LevelPlayFixture.h"
 #include "ui/ZRKUIManager.h"
@@ -318,3 +323,30 @@ TEST_F(ZRKUILevelTest, AutoplayDragsEveryNormalPieceHomeAndLeavesTheExtraOne) {
 }
 
 }  // namespace
+
+TEST_F(ZRKUILevelTest, ALevelWhoseDocumentDoesNotReadFallsBackToTheShippedOneOrClosesWithAMessage) {
+    // Both parse; one holds a vector that is not one, the other a piece with no hint.
+    const std::string badVector = R"({"RoundCfg":[{"PiecePos":"x,1"}],"HintPosCfg":[{"HintPos":"0,0,0"}]})";
+    const std::string noHint = R"({"RoundCfg":[{"PiecePos":"0,0,0"}],"HintPosCfg":[{"HintPos":""}]})";
+    // A first start clears the A/B folder, so the copy is laid once the game runs.
+    ASSERT_TRUE(StartGame());
+    ASSERT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("MainView"); }));
+    std::filesystem::create_directories(mDataDir / "ABTest");
+    const ZRKDes::Bytes cipher = ZRKDes::DesEncrypt(ZRKDes::Bytes(badVector.begin(), badVector.end()));
+    std::ofstream(mDataDir / "ABTest/1_1.bytes", std::ios::binary)
+        .write(reinterpret_cast<const char*>(cipher.data()), static_cast<std::streamsize>(cipher.size()));
+    ASSERT_NE(OpenLevel("1_1"), nullptr);
+    EXPECT_EQ(Level().pieces.size(), 3u);
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Warning, "A/B test document 1_1 cannot be read"));
+    ZRKUIManager::Inst().CloseUI("Level");
+
+    for (const std::string& shipped : {badVector, noHint}) {
+        WriteDocument("1_2", shipped);
+        mLog.Clear();
+        ZRKUIManager::Inst().OpenUI("Level", {std::string("1_2")});
+        ASSERT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Message"); })) << shipped;
+        EXPECT_FALSE(ZRKUIManager::Inst().IsOpen("Level"));
+        EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, ZRKUILevel::LEVEL_BROKEN_MESSAGE);
+        EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "Level 1_2 cannot be opened"));
+    }
+}

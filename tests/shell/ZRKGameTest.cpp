@@ -7,6 +7,8 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "shell/ZRKGame.h"
+#include "storage/ZRKDefSyncData.h"
+#include "storage/ZRKSqliteData.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
@@ -27,6 +29,20 @@ public:
     int mFrames;
     bool mReady = false;
     int mTicks = 0;
+};
+
+// A module whose initialisation writes its first value, as every module does for a new player.
+class FirstValueModule : public ZRKIModule {
+public:
+    explicit FirstValueModule(std::string key) : mKey(std::move(key)) {}
+    platform::Task OnInit() override {
+        ZRKDefSyncData::shared().setIntDataByKey(mKey, 1);
+        mInTransaction = ZRKSqliteData::shared()->getSqlite()->OnTrans();
+        co_await platform::NextFrame();
+    }
+    void OnActivate() override {}
+    std::string mKey;
+    bool mInTransaction = false;
 };
 
 class ZRKGameTest : public EngineFixture {
@@ -77,6 +93,34 @@ TEST_F(ZRKGameTest, FocusAndResumeReachTheWiring) {
     engine.SetPaused(true);
     engine.SetPaused(false);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"lost focus", "focus", "resumed"}));
+}
+
+TEST_F(ZRKGameTest, AFirstStartWritesItsInitialKeysInOneTransaction) {
+    FirstValueModule first("first"), second("second");
+    ZRKGame::Wiring w;
+    w.preloadModules = [&] { return std::vector<ZRKIModule*>{&first}; };
+    w.modules = [&] { return std::vector<ZRKIModule*>{&second}; };
+    ZRKGame::Use(std::move(w));
+    ZRKGame* game = Start();
+    ASSERT_TRUE(RunUntil([&] { return game->Started(); }, 1.f));
+    EXPECT_TRUE(first.mInTransaction);
+    EXPECT_TRUE(second.mInTransaction);
+    ZRKSqlite* db = ZRKSqliteData::shared()->getSqlite();
+    EXPECT_FALSE(db->OnTrans() || db->getBackupDB()->OnTrans());
+    // Committed: another connection sees both rows.
+    ZRKSqlite reader;
+    ASSERT_TRUE(reader.open("/vault.bk.db"));
+    ASSERT_TRUE(reader.fetchRecord("select count(*) from key_value"));
+    EXPECT_EQ(reader.getLastFetchResult().getData(0, 0), "2");
+}
+
+TEST_F(ZRKGameTest, QuittingClosesTheDatabases) {
+    Start();
+    ZRKDefSyncData::shared().setIntDataByKey("k", 1);
+    ZRKSqlite* db = ZRKSqliteData::shared()->getSqlite();
+    ASSERT_TRUE(db->isConnected());
+    platform::Engine::Get().NotifyQuit();
+    EXPECT_FALSE(db->isConnected() || db->getBackupDB()->isConnected());
 }
 
 TEST_F(ZRKGameTest, ASecondShellIsRefused) {

@@ -63,3 +63,26 @@ StorageFixture::Rows StorageFixture::PlainRows(const std::string& file) const {
     std::sort(rows.begin(), rows.end());
     return rows;
 }
+
+void StorageFixture::DamageTablePage(const std::string& file) const {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(DataFile(file).c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    int page = 0, pageSize = 0;
+    if (sqlite3_prepare_v2(db,
+                           "select rootpage, (select page_size from pragma_page_size) from sqlite_master "
+                           "where name = 'key_value'",
+                           -1, &stmt, nullptr) == SQLITE_OK &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        page = sqlite3_column_int(stmt, 0);
+        pageSize = sqlite3_column_int(stmt, 1);
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    ASSERT_GT(page, 1);
+    std::string bytes = ReadFile(DataFile(file));
+    const size_t at = static_cast<size_t>(page - 1) * pageSize;
+    ASSERT_LT(at + 16, bytes.size());
+    std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), 16, '\xff');
+    WriteFile(DataFile(file), bytes);
+}

@@ -23,6 +23,9 @@ protected:
     void RawExec(const std::string& file, const std::string& sql) const;
     // Deciphers every row of `file` with the reference cipher.
     Rows PlainRows(const std::string& file) const;
+    // Overwrites the page header of the pair table's first page, as a bad sector would:
+    // the schema still reads, the rows do not.
+    void DamageTablePage(const std::string& file) const;
 
     static std::string Key() { return CROPFIT_DES_KEY; }
     static std::string Garbage() { return std::string(4096, '\x5a') + "this is not a database"; }

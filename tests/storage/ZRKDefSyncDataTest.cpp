@@ -64,6 +64,10 @@ TEST_F(ZRKDefSyncDataTest, TextThatIsNotTheAskedNumberGivesTheDefaultAndStaysSto
         mLog.Clear();
         EXPECT_EQ(Store().getIntDataByKey("n", 7), 7) << stored;
         EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "Stored value of n is not an int")) << stored;
+        // The log is not the store: it names the key and the type, never the value.
+        if (*stored) {
+            EXPECT_FALSE(mLog.Contains(stored)) << stored;
+        }
         EXPECT_EQ(Store().getStrDataByKey("n"), stored);
     }
     EXPECT_EQ(Store().getFloatDataByKey("n", 2.f), 1.5f);

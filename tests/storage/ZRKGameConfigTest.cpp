@@ -99,6 +99,7 @@ TEST_F(ZRKGameConfigTest, BadDocumentsAreLoggedAndGiveDefaults) {
         {"text", Encipher("hello"), "Config document is not valid JSON"},
         {"badutf8", Encipher("{\"T\":[{\"s\":\"\xff\xfe\"}]}"), "Config document is not valid JSON"},
         {"array", Encipher("[1, 2]"), "Config document is not a JSON object of tables"},
+        {"range", Encipher(R"({"T":[{"i":1e400}]})"), "Config document is not valid JSON"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,9 +124,12 @@ TEST_F(ZRKGameConfigTest, AnABTestCopyReplacesALevelDocumentOnlyWhenItLoads) {
     Override("1_1", Encipher(R"({"Round":[{"Id":2}]})"));
     EXPECT_EQ(ZrkLevelConfig("1_1").getIntValue("Round", "Id"), 2);
 
-    Override("1_1", "broken");
-    EXPECT_EQ(ZrkLevelConfig("1_1").getIntValue("Round", "Id"), 1);
-    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Warning, "A/B test document 1_1 did not load"));
+    for (const std::string& broken : {std::string("broken"), Encipher(R"({"Round":[{"Id":1e400}]})")}) {
+        mLog.Clear();
+        Override("1_1", broken);
+        EXPECT_EQ(ZrkLevelConfig("1_1").getIntValue("Round", "Id"), 1);
+        EXPECT_TRUE(mLog.Contains(platform::LogLevel::Warning, "A/B test document 1_1 did not load"));
+    }
 
     EXPECT_EQ(ZrkLevelConfig("9_9").getListSize("Round"), -1);
 }

@@ -43,6 +43,14 @@ TEST_F(ZRKPlayerDataTest, FirstRunGrantsTheStartingBalanceAndLaterRunsKeepTheSto
     EXPECT_EQ(Stored(), 47);
 }
 
+TEST_F(ZRKPlayerDataTest, ACreditStopsAtTheLimitOfAStoredBalance) {
+    SetBalance(2147483647 - 3);
+    Wallet().IncDiamond(10);
+    EXPECT_EQ(Wallet().mDiamond, 2147483647);
+    EXPECT_EQ(Stored(), 2147483647);
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "The diamond balance is at its limit; 10 not credited"));
+}
+
 TEST_F(ZRKPlayerDataTest, CreditsAnnounceUnlessAskedNotTo) {
     Wallet().IncDiamond(0);
     EXPECT_TRUE(mChanges.empty());

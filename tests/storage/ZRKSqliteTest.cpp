@@ -127,6 +127,32 @@ TEST_F(ZRKSqliteTest, TransactionsSpanBothFiles) {
     EXPECT_EQ(Count(mBackup), 2);
 }
 
+TEST_F(ZRKSqliteTest, AFailedCommitRollsBackBothFilesAndTheNextTransactionWorks) {
+    // A deferred constraint lets every statement pass and refuses only the COMMIT.
+    ASSERT_TRUE(mMain.sqlExecute("PRAGMA foreign_keys = ON"));
+    ASSERT_TRUE(mMain.sqlExecute("create table parent(id integer primary key)"));
+    ASSERT_TRUE(mMain.sqlExecute("create table child(p integer references parent(id) deferrable initially deferred)"));
+    mMain.begin();
+    mMain.begin();  // nested inside a caller's
+    ASSERT_TRUE(mMain.sqlExecute("insert into child values(7)"));
+    ASSERT_TRUE(mMain.sqlExecute("insert into t values('with it')"));
+    mMain.commit();
+    mMain.commit();
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error, "Sqlite transaction error!, exception info : FOREIGN KEY"));
+    EXPECT_FALSE(mMain.OnTrans() || mBackup.OnTrans());
+
+    mMain.begin();
+    mMain.sqlExecute("insert into t values('next')");
+    mMain.commit();
+    // Seen from a connection of its own, so an open transaction would hide the row.
+    for (ZRKSqlite* db : {&mMain, &mBackup}) {
+        ZRKSqlite reader;
+        ASSERT_TRUE(reader.open(db->DbFilePath()));
+        EXPECT_EQ(Count(reader, "with it"), 0) << db->DbFilePath();
+        EXPECT_EQ(Count(reader, "next"), 1) << db->DbFilePath();
+    }
+}
+
 TEST_F(ZRKSqliteTest, AFailedStatementInsideATransactionIsLoggedAsSuch) {
     mMain.begin();
     EXPECT_FALSE(mMain.sqlExecute("insert into nowhere values(1)"));

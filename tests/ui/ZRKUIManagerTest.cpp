@@ -104,6 +104,19 @@ TEST_F(ZRKUIManagerTest, FailedCallsRaiseTheNamedAssertions) {
     EXPECT_FALSE(ui.IsOpen("NoClass"));
 }
 
+TEST_F(ZRKUIManagerTest, APreloadOfAScreenThatFailsToLoadEndsWithTheFailureLogged) {
+    auto& ui = ZRKUIManager::Inst();
+    // No class behind the template, and no template at all.
+    for (const char* name : {"NoClass", "NoTemplate"}) {
+        platform::TaskHandle preload = platform::Engine::Get().StartTask(ui.CoPreloadUI(name));
+        Frames(5);
+        EXPECT_TRUE(preload.Done()) << name;
+        EXPECT_TRUE(mLog.Contains(platform::LogLevel::Error,
+                                  std::string("Screen ") + name + " did not load; the start goes on without it"));
+        EXPECT_EQ(ui.GetUI(name), nullptr);
+    }
+}
+
 TEST_F(ZRKUIManagerTest, CloseFromInsideAndCloseAll) {
     auto& ui = ZRKUIManager::Inst();
     ui.OpenUI("TestA");
