@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -105,6 +106,14 @@ bool QuadList::Hides(const SDL_Rect& rect) {
         CutAll(mQuads[c].cover);
     }
     return mLeft.empty();
+}
+
+bool QuadList::SameQuads(const QuadList& other) const {
+    return std::equal(mQuads.begin(), mQuads.end(), other.mQuads.begin(), other.mQuads.end(),
+                      [](const Quad& a, const Quad& b) {
+                          return a.texture == b.texture && std::memcmp(a.v, b.v, sizeof a.v) == 0 &&
+                                 SDL_RectEquals(&a.clip, &b.clip) && SDL_RectEquals(&a.cover, &b.cover);
+                      });
 }
 
 long long QuadList::Pixels() const {

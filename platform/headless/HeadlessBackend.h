@@ -19,7 +19,8 @@ public:
 
     bool Headless() const override { return true; }
     bool PollEvents(Engine& engine) override;
-    void Present(Node*) override {}
+    bool Present(Node*) override { return false; }
+    double FramePeriod(bool, bool) const override { return 0; }
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return mAudio; }
     HeadlessAudio& Recorder() { return mAudio; }

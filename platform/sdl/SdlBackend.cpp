@@ -52,6 +52,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         Log::Write(LogLevel::Error, fmt::format("No renderer: {}", SDL_GetError()));
         return nullptr;  // the destructor closes the window
     }
+    SDL_RendererInfo info{};
+    // The software renderer's own vsync does not wait on a window with no screen behind it.
+    b->mVsync = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                !(info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
+        b->mRefresh = 1.0 / mode.refresh_rate;
     b->mDraw = std::make_unique<SdlRenderer>(b->mRenderer);
     b->mAudio = std::make_unique<SdlAudio>();
     return b;
@@ -104,6 +111,11 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (mMinimised) engine.SetPaused(false);
             mMinimised = false;
+            mStale = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mStale = true;
             break;
         default:
             break;
@@ -133,13 +145,18 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     }
 }
 
-void SdlBackend::Present(Node* scene) {
-    if (mMinimised) {  // nothing to see; do not spin without vsync
-        SDL_Delay(16);
-        return;
-    }
-    mDraw->Draw(scene, Engine::Get().DataPath());
+bool SdlBackend::Present(Node* scene) {
+    if (mMinimised) return false;  // nothing to see
+    if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) return false;
     SDL_RenderPresent(mRenderer);
+    mStale = false;
+    return true;
+}
+
+double SdlBackend::FramePeriod(bool focused, bool shown) const {
+    constexpr double HIDDEN = 0.2;  // a few frames a second keep timers and the day check going
+    if (mMinimised || !focused) return HIDDEN;
+    return shown && mVsync ? 0 : mRefresh;
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {

@@ -28,7 +28,8 @@ public:
 
     bool Headless() const override { return false; }
     bool PollEvents(Engine& engine) override;
-    void Present(Node* scene) override;
+    bool Present(Node* scene) override;
+    double FramePeriod(bool focused, bool shown) const override;
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return *mAudio; }
     Vec2 ScreenSize() const override;
@@ -51,6 +52,9 @@ private:
     std::unique_ptr<SdlAudio> mAudio;
     SdlInput mInput;
     bool mMinimised = false;
+    bool mVsync = false;        // showing a picture waits for the display
+    bool mStale = true;         // the window's picture was lost (exposed, resized)
+    double mRefresh = 1 / 60.;  // seconds per display refresh
 };
 
 }  // namespace platform
