@@ -15,7 +15,7 @@
 #include "platform/MainLoop.h"
 #include "platform/Node.h"
 #include "platform/Resources.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/WindowModule.h"
 
 namespace fs = std::filesystem;
 
@@ -56,7 +56,7 @@ bool GameApp::SetUp(const char* argv0) {
     if (mOptions.headless) {
         engine.GetClock().SetManual(true);
     } else {
-        auto backend = platform::SdlBackend::Create({});
+        auto backend = platform::WindowModule::CreateWindow();
         if (!backend) {
             std::cerr << "cropfit: no window could be opened (try --headless)\n";
             return false;

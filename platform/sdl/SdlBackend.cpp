@@ -66,7 +66,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
 
 SdlBackend::~SdlBackend() {
     mAudio.reset();
-    mCanvas.reset();
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
@@ -160,8 +159,8 @@ double SdlBackend::FramePeriod(bool focused, bool shown) const {
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
-    if (!mCanvas) mCanvas = std::make_unique<SoftwareCanvas>();
-    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+    // A player's screenshot is rare: its canvas and the art drawn for it go right after.
+    return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
 }
 
 Vec2 SdlBackend::ScreenSize() const { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }

@@ -11,8 +11,6 @@
 
 namespace platform {
 
-class SoftwareCanvas;
-
 // The desktop back-end: a resizable window showing the portrait design with bars around it,
 // vector art rasterised at the window's scale, text, sound, mouse and touch.
 class SdlBackend : public Backend {
@@ -48,7 +46,6 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     std::unique_ptr<SdlRenderer> mDraw;
-    std::unique_ptr<SoftwareCanvas> mCanvas;
     std::unique_ptr<SdlAudio> mAudio;
     SdlInput mInput;
     bool mMinimised = false;
