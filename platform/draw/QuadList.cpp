@@ -108,11 +108,13 @@ bool QuadList::Hides(const SDL_Rect& rect) {
     return mLeft.empty();
 }
 
-bool QuadList::SameQuads(const QuadList& other) const {
-    return std::equal(mQuads.begin(), mQuads.end(), other.mQuads.begin(), other.mQuads.end(),
-                      [](const Quad& a, const Quad& b) {
-                          return a.texture == b.texture && std::memcmp(a.v, b.v, sizeof a.v) == 0 &&
-                                 SDL_RectEquals(&a.clip, &b.clip) && SDL_RectEquals(&a.cover, &b.cover);
+bool QuadList::SamePicture(const QuadList& other) const {
+    return std::equal(mPieces.begin(), mPieces.end(), other.mPieces.begin(), other.mPieces.end(),
+                      [&](const Piece& a, const Piece& b) {
+                          const Quad& qa = mQuads[a.quad];
+                          const Quad& qb = other.mQuads[b.quad];
+                          return qa.texture == qb.texture && std::memcmp(qa.v, qb.v, sizeof qa.v) == 0 &&
+                                 SDL_RectEquals(&a.clip, &b.clip);
                       });
 }
 

@@ -37,11 +37,12 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
             if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
         }
     }
-    // A texture made during this frame may reuse an evicted one's address: such a frame is drawn.
-    if (skipUnchanged && created == mSprites.Created() + mTexts.Created() && w == mShownWidth && h == mShownHeight &&
-        mQuads.SameQuads(mShown))
-        return false;
     mQuads.Occlude();
+    // What moves under opaque art changes nothing. A texture made during this frame may reuse an
+    // evicted one's address: such a frame is drawn.
+    if (skipUnchanged && created == mSprites.Created() + mTexts.Created() && w == mShownWidth && h == mShownHeight &&
+        mQuads.SamePicture(mShown))
+        return false;
     std::swap(mQuads, mShown);
     mShownWidth = w, mShownHeight = h;
 

@@ -118,6 +118,14 @@ TEST_F(SdlBackendTest, AFrameThatChangesNothingIsNeitherDrawnNorShown) {
     EXPECT_FALSE(shown());
     mBackend->Handle(engine, Window(SDL_WINDOWEVENT_EXPOSED));  // the picture was lost
     EXPECT_TRUE(shown());
+    platform::Node* under = AddSprite("red", 0, 0, 20, 20);
+    EXPECT_TRUE(shown());
+    platform::Node* cover = AddSprite("red", 0, 0, 300, 300);  // opaque, drawn after
+    EXPECT_TRUE(shown());
+    under->localPosition.y += 10;  // moves where nothing shows
+    EXPECT_FALSE(shown());
+    cover->SetActive(false);
+    EXPECT_TRUE(shown());
     mBackend->Handle(engine, Window(SDL_WINDOWEVENT_MINIMIZED));
     sprite->localPosition.x += 10;
     EXPECT_FALSE(shown());
