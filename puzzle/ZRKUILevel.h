@@ -115,6 +115,8 @@ public:
 
     // ---- completion ----
     void OnLevelFinish();
+    // The result of a solved board, written in one transaction.
+    void RecordFinish(bool isFirstLevelGuide);
     platform::Task CoLevelFinish(bool isFirstLevelGuide);
     void TryIncCollectCropCount();
     void EnableFinishedPieceCollider(bool isEnable);
