@@ -26,6 +26,7 @@ const std::map<std::string, Signature>& Signatures() {
         {"drag", {{Arg::Number, Arg::Number, Arg::Number, Arg::Number, Arg::Number}, {}}},
         {"tap", {{Arg::Text}, {}}},
         {"wait-open", {{Arg::Text}, {Arg::Number}}},
+        {"wait-started", {{}, {Arg::Number}}},
         {"open", {{Arg::Text}, {}, true}},
         {"focus", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::Text}, {}}},

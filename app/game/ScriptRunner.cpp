@@ -8,6 +8,7 @@
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
 #include "puzzle/Autoplay.h"
+#include "shell/ZRKGame.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -108,12 +109,18 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         co_await platform::NextFrame();
         Queue(PointerEvent::Type::Release, at);
         co_await platform::NextFrame();
-    } else if (c.name == "wait-open") {
-        float limit = a.size() > 1 ? Num(a[1]) : 10.f;
+    } else if (c.name == "wait-open" || c.name == "wait-started") {
+        const bool open = c.name == "wait-open";
+        const size_t limitAt = open ? 1 : 0;
+        float limit = a.size() > limitAt ? Num(a[limitAt]) : 10.f;
         float until = engine.GetClock().Time() + limit;
-        while (!ZRKUIManager::Inst().IsOpen(a[0])) {
+        auto ready = [&] {
+            return open ? ZRKUIManager::Inst().IsOpen(a[0]) : ZRKGame::Inst() && ZRKGame::Inst()->Started();
+        };
+        while (!ready()) {
             if (engine.GetClock().Time() >= until) {
-                Fail(c, fmt::format("wait-open: {} did not open within {} s", a[0], limit));
+                Fail(c, open ? fmt::format("wait-open: {} did not open within {} s", a[0], limit)
+                             : fmt::format("wait-started: the game did not start within {} s", limit));
                 co_return;
             }
             co_await platform::NextFrame();
