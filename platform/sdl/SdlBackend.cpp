@@ -60,7 +60,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
         b->mRefresh = 1.0 / mode.refresh_rate;
     b->mDraw = std::make_unique<SdlRenderer>(b->mRenderer);
-    b->mAudio = std::make_unique<SdlAudio>();
+    b->mAudio = std::make_unique<DeviceAudio>();
     return b;
 }
 

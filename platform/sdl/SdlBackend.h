@@ -6,7 +6,7 @@
 
 #include "platform/Backend.h"
 #include "platform/draw/SdlRenderer.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/DeviceAudio.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace platform {
@@ -46,7 +46,7 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     std::unique_ptr<SdlRenderer> mDraw;
-    std::unique_ptr<SdlAudio> mAudio;
+    std::unique_ptr<DeviceAudio> mAudio;
     SdlInput mInput;
     bool mMinimised = false;
     bool mVsync = false;        // showing a picture waits for the display
