@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -51,7 +50,8 @@ FrameTimes MainLoop::Run(Engine& engine, const Options& options) {
             step();
         const bool shown = engine.Present();
         const double period = engine.GetBackend().FramePeriod(engine.HasFocus(), shown);
-        if (period > 0) std::this_thread::sleep_until(frameStart + std::chrono::duration<double>(period));
+        if (period > 0)
+            engine.GetBackend().Wait(period - std::chrono::duration<double>(Steady::now() - frameStart).count());
         auto now = Steady::now();
         times.Add(std::chrono::duration<double>(now - frameStart).count());
         frameStart = now;

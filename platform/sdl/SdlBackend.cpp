@@ -146,16 +146,28 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
 
 bool SdlBackend::Present(Node* scene) {
     if (mMinimised) return false;  // nothing to see
-    if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) return false;
+    if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) {
+        ++mUnchanged;
+        return false;
+    }
     SDL_RenderPresent(mRenderer);
     mStale = false;
+    mUnchanged = 0;
     return true;
 }
 
 double SdlBackend::FramePeriod(bool focused, bool shown) const {
     constexpr double HIDDEN = 0.2;  // a few frames a second keep timers and the day check going
+    constexpr double STILL = 0.1;   // a picture unchanged for a while: input still wakes at once
+    constexpr int STILL_AFTER = 30;
     if (mMinimised || !focused) return HIDDEN;
-    return shown && mVsync ? 0 : mRefresh;
+    if (shown) return mVsync ? 0 : mRefresh;
+    return mUnchanged > STILL_AFTER ? STILL : mRefresh;
+}
+
+void SdlBackend::Wait(double seconds) {
+    // Returns early when an event arrives; the event stays queued for the next frame.
+    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {

@@ -28,6 +28,7 @@ public:
     bool PollEvents(Engine& engine) override;
     bool Present(Node* scene) override;
     double FramePeriod(bool focused, bool shown) const override;
+    void Wait(double seconds) override;
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return *mAudio; }
     Vec2 ScreenSize() const override;
@@ -52,6 +53,7 @@ private:
     bool mVsync = false;        // showing a picture waits for the display
     bool mStale = true;         // the window's picture was lost (exposed, resized)
     double mRefresh = 1 / 60.;  // seconds per display refresh
+    int mUnchanged = 0;         // frames in a row not drawn
 };
 
 }  // namespace platform

@@ -140,6 +140,16 @@ TEST_F(SdlBackendTest, FramesFollowTheDisplayWhileInUseAndSlowDownInTheBackgroun
     EXPECT_LT(display, 0.05);
     EXPECT_EQ(mBackend->FramePeriod(true, false), display);
     EXPECT_GE(mBackend->FramePeriod(false, true), 0.1);
+    // A picture that stays the same slows the frames down; the next change brings them back.
+    for (int i = 0; i < 40; ++i) {
+        engine.Advance(1.f / 60);
+        engine.Present();
+    }
+    EXPECT_GE(mBackend->FramePeriod(true, false), 0.05);
+    AddSprite("", 0, 0, 50, 50);  // a plain rectangle
+    engine.Advance(1.f / 60);
+    EXPECT_TRUE(engine.Present());
+    EXPECT_EQ(mBackend->FramePeriod(true, false), display);
     mBackend->Handle(engine, Window(SDL_WINDOWEVENT_MINIMIZED));
     EXPECT_GE(mBackend->FramePeriod(true, false), 0.1);
 }
