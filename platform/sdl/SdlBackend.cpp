@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -166,8 +168,16 @@ double SdlBackend::FramePeriod(bool focused, bool shown) const {
 }
 
 void SdlBackend::Wait(double seconds) {
-    // Returns early when an event arrives; the event stays queued for the next frame.
-    if (seconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000));
+    // Short naps that end when an event arrives (it stays queued for the next frame); SDL's own
+    // wait polls every millisecond on drivers that cannot block.
+    constexpr double NAP = 0.008;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::this_thread::sleep_for(
+            std::min(std::chrono::duration<double>(NAP), std::chrono::duration<double>(end - now)));
+    }
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
