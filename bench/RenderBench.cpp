@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "bench/BenchInstall.h"
@@ -10,6 +12,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/MainLoop.h"
 #include "platform/Node.h"
 #include "platform/WindowModule.h"
 #include "platform/draw/SoftwareCanvas.h"
@@ -128,6 +131,20 @@ void BM_WindowFrame(benchmark::State& state) {
     }
     state.counters["shown"] = static_cast<double>(shown) / static_cast<double>(state.iterations());
     if (drag) state.counters["moved_px"] = drag->Moved();
+    if (!idle) return;
+    // The share of a core the idle window takes in its own main loop, pacing included.
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    platform::MainLoop::Options loop;
+    loop.maxFrames = 20;
+    platform::MainLoop::Run(engine, loop);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    getrusage(RUSAGE_SELF, &after);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    const double cpu =
+        seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime) - seconds(before.ru_stime);
+    state.counters["cpu_percent"] = 100 * cpu / wall;
 }
 BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

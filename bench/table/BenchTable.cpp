@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,7 +107,12 @@ class Results {
 public:
     explicit Results(const std::string& file) {
         std::ifstream in(file);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        std::string text(std::istreambuf_iterator<char>(in), {});
+        // A counter that divides by zero writes nan or inf, which JSON has no word for.
+        for (const char* bad : {"-nan", "nan", "-inf", "inf"})
+            for (size_t at; (at = text.find(std::string(": ") + bad)) != std::string::npos;)
+                text.replace(at + 2, std::strlen(bad), "null");
+        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (!j.is_object()) return;
         for (auto& b : j["benchmarks"]) {
             std::string name = b.value("run_name", b.value("name", ""));
@@ -216,7 +223,7 @@ int main(int argc, char** argv) {
     const double shown = results.Counter("BM_WindowFrame/1", "shown");
     Row("an idle frame (nothing moves) in the window",
         idle ? Num(*idle / 1000, " ms") + (shown > 0 ? ", drawn and shown" : ", neither drawn nor shown") +
-                   "; CPU at 60 frames a second " + Num(*idle / 1e6 * 60 * 100, " %")
+                   "; CPU of the idle window's loop " + Num(results.Counter("BM_WindowFrame/1", "cpu_percent"), " %")
              : "not run",
         drag ? "a dragging frame " + Num(*drag / 1000, " ms") : "not run", idle && drag ? Ratio(*idle, *drag) : "-",
         "no draw, no present; CPU < 2 %");
