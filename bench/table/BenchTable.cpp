@@ -109,7 +109,7 @@ public:
         std::ifstream in(file);
         std::string text(std::istreambuf_iterator<char>(in), {});
         // A counter that divides by zero writes nan or inf, which JSON has no word for.
-        for (const char* bad : {"-nan", "nan", "-inf", "inf"})
+        for (const char* bad : {"-NaN", "NaN", "-Infinity", "Infinity", "-nan", "nan", "-inf", "inf"})
             for (size_t at; (at = text.find(std::string(": ") + bad)) != std::string::npos;)
                 text.replace(at + 2, std::strlen(bad), "null");
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
