@@ -77,15 +77,18 @@ void BM_LayoutRound(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutRound)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-// Batch cutting of 16 medium boards, 3 rounds each, on 1 thread and on every core.
+// Batch cutting of medium boards, 3 rounds each, at least as many boards as cores, on 1 thread
+// and on every core.
 void BM_BatchCut(benchmark::State& state) {
     platform::Log::SetQuiet(true);
-    std::vector<std::vector<Vec3>> boards(16, Board(30));
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::vector<Vec3>> boards(std::max<size_t>(16, 2 * cores), Board(30));
     RoundBatch::Options options;
     options.param = Typical(30, 3);
     options.jobs = state.range(0) == 0 ? static_cast<int>(std::thread::hardware_concurrency()) : 1;
     for (auto _ : state) benchmark::DoNotOptimize(RoundBatch::CutBoards(boards, options));
     state.counters["threads"] = options.jobs;
+    state.counters["boards"] = static_cast<double>(boards.size());
 }
 BENCHMARK(BM_BatchCut)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

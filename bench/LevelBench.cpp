@@ -1,50 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchInstall.h"
+#include "bench/LevelInstall.h"
+#include "bench/PieceDrag.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "puzzle/ZRKDragDropItem.h"
-#include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
-#include "ui/ZRKUIManager.h"
 
 namespace {
-
-// The shipped game, headless, started in a temp install, with the level screen open on the
-// shipped level that has the most cells and piece hexagons.
-class LevelInstall {
-public:
-    LevelInstall() {
-        platform::Log::SetQuiet(true);
-        mInstall.UseShippedGame();
-        mInstall.StartGame(1200);
-        mLevelId = LargestLevel();
-        ZRKUIManager::Inst().OpenUI("Level", {mLevelId});
-        for (int i = 0; i < 1200 && !ZRKUIManager::Inst().IsOpen("Level"); ++i) platform::Engine::Get().Step(1.f / 60);
-        mLevel = dynamic_cast<ZRKUILevel*>(ZRKUIManager::Inst().GetUI("Level"));
-        for (int i = 0; i < 60; ++i) platform::Engine::Get().Step(1.f / 60);  // the tray slides in
-    }
-
-    std::string mLevelId;
-    ZRKUILevel* mLevel = nullptr;
-
-private:
-    static std::string LargestLevel() {
-        auto& model = ZRKLevelModel::Inst();
-        std::string best;
-        size_t bestSize = 0;
-        for (const std::string& id : model.GetAllLevelId()) {
-            int rows = 0, cols = 0;
-            size_t size = model.LoadMapSetting(id + "_map", rows, cols).size();
-            std::vector<ObstacleData> obstacles;
-            for (auto& [type, pieces] : model.LoadRoundSetting(id, obstacles))
-                for (auto& p : pieces) size += p.HexaList.size();
-            if (size > bestSize) best = id, bestSize = size;
-        }
-        return best;
-    }
-    BenchInstall mInstall;
-};
 
 // Building and showing a level in place: board cells, obstacles, every piece with its crops,
 // tray outlines and hint ghosts.
@@ -69,46 +32,44 @@ void BM_FitCheck(benchmark::State& state) {
     LevelInstall install;
     ZRKUILevel* level = install.mLevel;
     const ZRKUILevel::View view = level->GetView();
-    const ZRKPieceInfo* largest = nullptr;
-    for (auto& [id, info] : view.pieces)
-        if (!largest || info->HexaList.size() > largest->HexaList.size()) largest = info;
-    ZRKDragDropItem* drag = level->GetDragItem(largest->Id);
+    const ZRKPieceInfo& largest = install.LargestPiece();
+    ZRKDragDropItem* drag = level->GetDragItem(largest.Id);
     platform::Node* move = drag->GetNode();
     move->SetParent(view.mapRoot, false);
     move->ResetTransform();
-    platform::Vec3 at = largest->PieceType == PiecesType::eNormal ? largest->HintPos : platform::Vec3{};
     bool fits = false;
     int64_t n = 0;
     for (auto _ : state) {
-        move->localPosition = at + platform::Vec3{(n++ % 2) * 35.f, 0, 0};
+        move->localPosition = largest.HintPos + platform::Vec3{(n++ % 2) * 35.f, 0, 0};
         drag->OnCheck();
         fits |= drag->mIsMatch;
     }
-    state.counters["hexagons"] = static_cast<double>(largest->HexaList.size());
+    state.counters["hexagons"] = static_cast<double>(largest.HexaList.size());
     state.counters["cells"] = static_cast<double>(view.board.Cells().size());
     state.counters["fits"] = fits;
 }
 BENCHMARK(BM_FitCheck)->Unit(benchmark::kMicrosecond);
 
-// A whole headless frame while the largest tray piece is dragged across the board.
+// A whole headless frame while the largest piece is dragged across the board.
 void BM_DragFrame(benchmark::State& state) {
     LevelInstall install;
     auto& engine = platform::Engine::Get();
-    ZRKUILevel* level = install.mLevel;
-    int id = level->GetView().normalPieces.front().Id;
-    platform::Node* move = level->GetDragItem(id)->GetNode();
-    platform::Vec2 start = move->Child(0)->WorldPosition().XY();
-    engine.Input().Queue({platform::PointerEvent::Type::Press, start});
-    engine.Step(1.f / 60);
-    int64_t n = 0;
+    PieceDrag drag(install);
     for (auto _ : state) {
-        float k = static_cast<float>(n++ % 120) / 120.f;
-        engine.Input().Queue({platform::PointerEvent::Type::Move, start + platform::Vec2{0, 700 * k}});
+        drag.Move();
         engine.Step(1.f / 60);
     }
-    engine.Input().Queue({platform::PointerEvent::Type::Release, start});
-    engine.Step(1.f / 60);
+    state.counters["moved_px"] = drag.Moved();
+    state.counters["behaviours"] = static_cast<double>(engine.ActiveBehaviourCount());
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+// The level screen's own record of a solved board: one transaction with the day's count, the
+// finish and its flower, the level report, the harvested crops.
+void BM_LevelFinishTransaction(benchmark::State& state) {
+    LevelInstall install;
+    for (auto _ : state) install.mLevel->RecordFinish(false);
+}
+BENCHMARK(BM_LevelFinishTransaction)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/Renderer.h"
 #include "platform/ui/CenterOnChild.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Panel.h"
@@ -12,9 +13,10 @@
 #include "platform/ui/TemplateCopy.h"
 #include "ui/ZRKGridHelper.h"
 
-// One frame of paging through the level selection's pager: three pages of twenty real level
-// tiles, swiped page to page by pointer drags, with the flick, the centring spring and the
-// headless draw. Each iteration is one frame of a repeating swipe (8 frames of drag, 80 settling).
+// One frame of paging through the level selection's pager: N real level tiles (arg), twenty a
+// page, swiped page to page by pointer drags, with the flick, the centring spring, and the draw
+// list a renderer builds from the scene. Each iteration is one frame of a repeating swipe
+// (8 frames of drag, 80 settling) over the first three pages.
 static void BM_PagingScrollFrame(benchmark::State& state) {
     platform::Log::SetQuiet(true);
     BenchInstall install;
@@ -34,10 +36,11 @@ static void BM_PagingScrollFrame(benchmark::State& state) {
     int settled = 0;
     helper.Init(grid, platform::TemplateCopy::LoadChild("UI/SelectLevel", "ItemTemplate"), nullptr,
                 [&](int) { ++settled; }, {-270, 320}, 5, 4, {180, 160});
-    helper.AddElement(60);
+    helper.AddElement(static_cast<int>(state.range(0)));
     helper.CenterOn(0, true);
 
     auto& input = engine.Input();
+    platform::DrawList list;
     int frame = 0;
     float dir = -1;
     for (auto _ : state) {
@@ -46,9 +49,11 @@ static void BM_PagingScrollFrame(benchmark::State& state) {
         if (phase >= 1 && phase <= 8) input.Queue({platform::PointerEvent::Type::Move, {dir * 40.f * phase, 0}});
         if (phase == 9) input.Queue({platform::PointerEvent::Type::Release, {dir * 320.f, 0}});
         engine.Step(1.f / 60);
+        list.Build(engine.Scene());
         if (phase == 89 && (helper.GetCurrentPage() == 0 || helper.GetCurrentPage() == 2)) dir = -dir;
         ++frame;
     }
     state.counters["swipes_settled"] = settled;
+    state.counters["drawn"] = static_cast<double>(list.Items().size());
 }
-BENCHMARK(BM_PagingScrollFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PagingScrollFrame)->Arg(60)->Arg(600)->Unit(benchmark::kMicrosecond);

@@ -34,12 +34,17 @@ function(cropfit_sources var)
   set(${var} ${_all} PARENT_SCOPE)
 endfunction()
 
-# cropfit_layer(<target> DIRS <folder>... LINKS <target>...): one layer as a static library.
+# cropfit_layer(<target> [SHARED] DIRS <folder>... LINKS <target>...): one layer as a static
+# library, or a shared one.
 function(cropfit_layer target)
-  cmake_parse_arguments(L "" "" "DIRS;LINKS" ${ARGN})
+  cmake_parse_arguments(L "SHARED" "" "DIRS;LINKS" ${ARGN})
   cropfit_sources(_src ${L_DIRS})
+  set(_type STATIC)
+  if(L_SHARED)
+    set(_type SHARED)
+  endif()
   if(_src)
-    add_library(${target} STATIC ${_src})
+    add_library(${target} ${_type} ${_src})
     target_link_libraries(${target} PUBLIC ${L_LINKS})
   else()
     add_library(${target} INTERFACE)

@@ -29,8 +29,16 @@ public:
     virtual bool Headless() const = 0;
     // Feeds pending window and input events to the engine; false when the user closed the window.
     virtual bool PollEvents(Engine& engine) = 0;
-    // Draws the scene (headless: nothing).
-    virtual void Present(Node* scene) = 0;
+    // Draws the scene and shows it, unless nothing changed since the last picture shown;
+    // true when a picture was shown (headless: never).
+    virtual bool Present(Node* scene) = 0;
+    // How long a frame lasts at least, counted from its start: the display's refresh while in
+    // use (0 when showing the picture already waited for it), longer once the picture has
+    // stayed the same for a while, a few frames a second while hidden or in the background;
+    // 0 = as fast as the CPU allows.
+    virtual double FramePeriod(bool focused, bool shown) const = 0;
+    // Waits up to `seconds`, less if the user acts (a back-end with no user sleeps it all).
+    virtual void Wait(double seconds);
     // Renders the current scene to a PNG file; works with no display.
     virtual bool Screenshot(Node* scene, const std::string& path) = 0;
     virtual Audio& GetAudio() = 0;

@@ -10,4 +10,6 @@ Behaviour::~Behaviour() {
     if (Engine::Exists()) Engine::Get().UnregisterBehaviour(this);
 }
 
+void Behaviour::OnActivityChanged() { Engine::Get().RefreshBehaviour(this); }
+
 }  // namespace platform

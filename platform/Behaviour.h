@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/Component.h"
 
 namespace platform {
@@ -8,10 +10,16 @@ class Behaviour : public Component {
 public:
     Behaviour();
     ~Behaviour() override;
-    // dt: game seconds of this frame. Called only while the node is active in the hierarchy.
+    // dt: game seconds of this frame. Called only while enabled and active in the hierarchy.
     virtual void Update(float dt) = 0;
+    void OnActivityChanged() override;
     // Whether Update is called while the game clock is suspended (UI that must keep moving).
     bool mUnscaled = false;
+
+private:
+    friend class Engine;
+    uint64_t mOrder = 0;   // creation order, the order of updates
+    bool mListed = false;  // in the engine's list of active behaviours
 };
 
 // A component that receives plug-in messages addressed to its node's name.

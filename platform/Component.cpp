@@ -4,6 +4,12 @@
 
 namespace platform {
 
+void Component::SetEnabled(bool enabled) {
+    if (mEnabled == enabled) return;
+    mEnabled = enabled;
+    OnActivityChanged();
+}
+
 TaskHandle Component::StartTask(Task task) { return Engine::Get().StartTask(std::move(task), this); }
 
 void Component::StopTask(const TaskHandle& handle) {

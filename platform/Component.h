@@ -17,12 +17,15 @@ public:
 
     Node* GetNode() const { return mNode; }
     bool Enabled() const { return mEnabled; }
-    void SetEnabled(bool enabled) { mEnabled = enabled; }
+    void SetEnabled(bool enabled);
 
     // The creation hook: called once, right after the component is attached.
     virtual void Awake() {}
     // Called before the component is destroyed with its node.
     virtual void OnDestroy() {}
+    // Called when the component may have become active or inactive: enabled or disabled, its
+    // node or an ancestor (de)activated, re-parented or destroyed, or the component attached.
+    virtual void OnActivityChanged() {}
 
     // Tasks run on this component are stepped once per frame and stop with it.
     TaskHandle StartTask(Task task);

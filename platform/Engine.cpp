@@ -35,6 +35,11 @@ void Engine::Guard(const char* what, const std::function<void()>& fn) {
 }
 
 void Engine::Step(float dt) {
+    Advance(dt);
+    Present();
+}
+
+void Engine::Advance(float dt) {
     mClock.Advance(dt);
     DeliverMessages();
     Guard("input", [&] { mInput->Dispatch(mScene.get()); });
@@ -45,10 +50,9 @@ void Engine::Step(float dt) {
     StepTasks();
     StepBehaviours(mClock.DeltaTime());
     FlushDestroyed();
-    Present();
 }
 
-void Engine::Present() { mBackend->Present(mScene.get()); }
+bool Engine::Present() { return mBackend->Present(mScene.get()); }
 
 int Engine::AddFrameCallback(std::function<void()> callback) {
     mFrameCallbacks.emplace_back(mNextCallbackId, std::move(callback));
@@ -101,24 +105,47 @@ void Engine::StepTasks() {
     std::erase_if(mTasks, [](auto& t) { return t->Finished(); });
 }
 
-void Engine::RegisterBehaviour(Behaviour* b) { mBehaviours.push_back(b); }
+std::vector<Behaviour*>::iterator Engine::ActivePosition(const Behaviour* b) {
+    return std::lower_bound(mActive.begin(), mActive.end(), b->mOrder,
+                            [](const Behaviour* a, uint64_t order) { return a->mOrder < order; });
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) { b->mOrder = sNextBehaviour++; }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-    auto it = std::find(mBehaviours.begin(), mBehaviours.end(), b);
-    if (it != mBehaviours.end()) *it = nullptr;  // compacted after the frame's update
+    if (!b->mListed) return;
+    b->mListed = false;
+    auto it = ActivePosition(b);
+    if (it == mActive.end() || *it != b) return;  // listed by an engine before this one
+    size_t at = static_cast<size_t>(it - mActive.begin());
+    mActive.erase(it);
+    if (at < mStepNext) --mStepNext;
+}
+
+void Engine::RefreshBehaviour(Behaviour* b) {
+    const bool active = b->Enabled() && b->GetNode() && b->GetNode()->ActiveInHierarchy();
+    if (active == b->mListed) return;
+    if (!active) return UnregisterBehaviour(b);
+    auto it = ActivePosition(b);
+    size_t at = static_cast<size_t>(it - mActive.begin());
+    mActive.insert(it, b);
+    b->mListed = true;
+    if (at < mStepNext) ++mStepNext;
 }
 
 void Engine::ForgetComponent(const Component* c) { StopTasksOf(c); }
 
 void Engine::StepBehaviours(float dt) {
-    size_t count = mBehaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = mBehaviours[i];
-        if (!b || !b->Enabled() || !b->GetNode() || !b->GetNode()->ActiveInHierarchy()) continue;
+    // Behaviours created during the walk wait for the next frame; those (de)activated during it
+    // join or leave at once.
+    const uint64_t limit = sNextBehaviour;
+    for (mStepNext = 0; mStepNext < mActive.size();) {
+        Behaviour* b = mActive[mStepNext++];
+        if (b->mOrder >= limit) break;
         float step = b->mUnscaled ? mClock.UnscaledDeltaTime() : dt;
         Guard("update", [&] { b->Update(step); });
     }
-    std::erase(mBehaviours, nullptr);
+    mStepNext = 0;
 }
 
 void Engine::QueueMessage(std::string nodeName, std::string method, std::string text) {

@@ -48,7 +48,13 @@ public:
 
     // One frame: plug-in messages and input → frame callbacks → tasks → behaviours → draw.
     void Step(float dt);
-    void Present();
+    // The frame without the draw, and the draw (true when a picture was shown).
+    void Advance(float dt);
+    bool Present();
+    // Seconds of a displayed frame that the main loop may fill with further frames that are
+    // not drawn (loading, bound by work instead of the display); 0 = one frame per picture.
+    void SetFrameBudget(float seconds) { mFrameBudget = seconds; }
+    float FrameBudget() const { return mFrameBudget; }
 
     // Per-frame callbacks, in registration order.
     int AddFrameCallback(std::function<void()> callback);
@@ -59,8 +65,12 @@ public:
     void StopTasksOf(const Component* owner);
     size_t RunningTaskCount() const;
 
+    // Behaviours are updated in creation order; only those enabled and active in the hierarchy
+    // are kept in the list the frame walks, refreshed when their activity may have changed.
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
+    void RefreshBehaviour(Behaviour* b);
+    size_t ActiveBehaviourCount() const { return mActive.size(); }
     void ForgetComponent(const Component* c);
 
     // Plug-in messages, delivered on the next frame to the node of that name.
@@ -97,6 +107,7 @@ private:
     void DeliverMessages();
     void StepTasks();
     void StepBehaviours(float dt);
+    std::vector<Behaviour*>::iterator ActivePosition(const Behaviour* b);
     void FlushDestroyed();
 
     Clock mClock;
@@ -108,7 +119,9 @@ private:
     std::vector<std::pair<int, std::function<void()>>> mFrameCallbacks;
     int mNextCallbackId = 1;
     std::vector<std::shared_ptr<TaskState>> mTasks;
-    std::vector<Behaviour*> mBehaviours;
+    std::vector<Behaviour*> mActive;            // by creation order
+    static inline uint64_t sNextBehaviour = 1;  // across engines: a behaviour may outlive one
+    size_t mStepNext = 0;                       // the next to update while the frame walks mActive
     struct Message {
         std::string node, method, text;
     };
@@ -116,6 +129,7 @@ private:
     std::vector<Node*> mDestroyQueue;
     std::mt19937 mRandom{std::random_device{}()};
     bool mFocus = true;
+    float mFrameBudget = 0;
     bool mQuitRequested = false;
     bool mQuitNotified = false;
 };

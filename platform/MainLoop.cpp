@@ -30,16 +30,31 @@ FrameTimes MainLoop::Run(Engine& engine, const Options& options) {
     });
 
     FrameTimes times;
-    auto last = std::chrono::steady_clock::now();
+    using Steady = std::chrono::steady_clock;
+    auto last = Steady::now();
     float dt = 1.f / 60.f;  // the first frame has nothing to measure
     auto done = [&] { return engine.QuitRequested() || (options.until && options.until()); };
-    while (!done() && engine.GetBackend().PollEvents(engine)) {
-        engine.Step(options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(dt, options.maxDeltaTime));
-        auto now = std::chrono::steady_clock::now();
-        double elapsed = std::chrono::duration<double>(now - last).count();
+    auto step = [&] {
+        engine.Advance(options.fixedDeltaTime > 0 ? options.fixedDeltaTime : std::min(dt, options.maxDeltaTime));
+        auto now = Steady::now();
+        dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
-        times.Add(elapsed);
-        dt = static_cast<float>(elapsed);
+    };
+    auto frameStart = last;
+    const bool headless = engine.GetBackend().Headless();
+    while (!done() && engine.GetBackend().PollEvents(engine)) {
+        step();
+        // While a budget is set, further frames fill the picture's time before it is drawn.
+        while (!headless && engine.FrameBudget() > 0 && !done() &&
+               std::chrono::duration<double>(Steady::now() - frameStart).count() < engine.FrameBudget())
+            step();
+        const bool shown = engine.Present();
+        const double period = engine.GetBackend().FramePeriod(engine.HasFocus(), shown);
+        if (period > 0)
+            engine.GetBackend().Wait(period - std::chrono::duration<double>(Steady::now() - frameStart).count());
+        auto now = Steady::now();
+        times.Add(std::chrono::duration<double>(now - frameStart).count());
+        frameStart = now;
         if (options.maxFrames > 0 && static_cast<int>(times.Count()) >= options.maxFrames) break;
     }
     return times;

@@ -8,10 +8,11 @@ namespace platform {
 
 class Engine;
 
-// The one main loop of every back-end: events → Engine::Step (which draws), until the window
-// closes or the game asks to quit; F12 saves a screenshot. A window steps by the measured frame
-// time, a headless run by a fixed step as fast as the CPU allows. The caller sends the quit
-// notification after.
+// The one main loop of every back-end: events → a frame → its picture, until the window closes
+// or the game asks to quit; F12 saves a screenshot. A window steps by the measured frame time,
+// paced by the back-end (the display, or slower while hidden), and under the engine's frame
+// budget runs several frames per picture; a headless run steps by a fixed step as fast as the
+// CPU allows. The caller sends the quit notification after.
 class MainLoop {
 public:
     struct Options {

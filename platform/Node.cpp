@@ -46,10 +46,12 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (!parent) parent = Engine::Get().Scene();
     if (parent == mParent || parent == this || IsAncestorOf(parent)) return;
     Affine world = WorldMatrix();
+    const bool wasActive = ActiveInHierarchy();
     std::unique_ptr<Node> self = Detach();
     if (!self) return;  // the scene root has no parent
     mParent = parent;
     parent->mChildren.push_back(std::move(self));
+    if (ActiveInHierarchy() != wasActive) ActivityChanged();
     if (!keepWorld) return;
     // The new local transform that gives the same world position, rotation and scale.
     Affine local = parent->WorldMatrix().Inverse() * world;
@@ -96,6 +98,19 @@ bool Node::IsAncestorOf(const Node* other) const {
     return false;
 }
 
+void Node::SetActive(bool active) {
+    if (mActive == active) return;
+    const bool wasActive = ActiveInHierarchy();
+    mActive = active;
+    if (ActiveInHierarchy() != wasActive) ActivityChanged();
+}
+
+void Node::ActivityChanged() {
+    for (auto& c : mComponents) c->OnActivityChanged();
+    for (auto& child : mChildren)
+        if (child->mActive) child->ActivityChanged();
+}
+
 bool Node::ActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->mParent)
         if (!n->mActive || n->mDestroying) return false;
@@ -134,11 +149,14 @@ void Node::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     mComponents.push_back(std::move(c));
     raw->Awake();
+    raw->OnActivityChanged();
 }
 
 void Node::Destroy() {
     if (mDestroying) return;
+    const bool wasActive = ActiveInHierarchy();
     mDestroying = true;
+    if (wasActive) ActivityChanged();
     Engine::Get().QueueDestroy(this);
 }
 

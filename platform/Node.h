@@ -44,7 +44,7 @@ public:
     // Activity.
     bool ActiveSelf() const { return mActive; }
     bool ActiveInHierarchy() const;
-    void SetActive(bool active) { mActive = active; }
+    void SetActive(bool active);
 
     // Transform.
     Vec3 localPosition{};
@@ -100,6 +100,8 @@ public:
 
 private:
     void Attach(std::unique_ptr<Component> c);
+    // Tells the components of the subtree that their activity may have changed.
+    void ActivityChanged();
     std::unique_ptr<Node> Detach();
 
     uint64_t mId;

@@ -745,7 +745,12 @@ void ZRKUILevel::OnLevelFinish() {
     ZRKAudioManager::Inst().PlayBGM("BGM_Win");
     const bool isFirstLevelGuide = Guide().IsFirstLevelGuide();
     ZRKLevelManager::Inst().EndLevel();
+    RecordFinish(isFirstLevelGuide);
+    mFinishCo = StartTask(CoLevelFinish(isFirstLevelGuide));
+}
 
+void ZRKUILevel::RecordFinish(bool isFirstLevelGuide) {
+    auto& model = ZRKLevelModel::Inst();
     auto& store = ZRKDefSyncData::shared();
     store.begin();
     model.IncPlayerLevelCountToday();
@@ -763,7 +768,6 @@ void ZRKUILevel::OnLevelFinish() {
     }
     AddPlayTimeSinceInstall();
     store.commit();
-    mFinishCo = StartTask(CoLevelFinish(isFirstLevelGuide));
 }
 
 void ZRKUILevel::AddPlayTimeSinceInstall() {

@@ -120,6 +120,8 @@ public:
 
     // ---- completion ----
     void OnLevelFinish();
+    // The result of a solved board, written in one transaction.
+    void RecordFinish(bool isFirstLevelGuide);
     platform::Task CoLevelFinish(bool isFirstLevelGuide);
     void TryIncCollectCropCount();
     // Adds this level's play time to the first days' total; sends the milestone events.

@@ -37,6 +37,14 @@ void ZRKGame::OnDestroy() {
 }
 
 platform::Task ZRKGame::CoStartUp() {
+    // Loading runs as many frames as fit in most of a displayed frame, so it is bound by its
+    // work rather than the display; the loading screen still gets its picture every frame.
+    struct Budget {
+        Budget() { platform::Engine::Get().SetFrameBudget(0.012f); }
+        ~Budget() {
+            if (platform::Engine::Exists()) platform::Engine::Get().SetFrameBudget(0);
+        }
+    } budget;
     {
         // A new player's first start writes the initial value of every module: one commit.
         StoreTransaction initialKeys;

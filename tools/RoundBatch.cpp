@@ -11,6 +11,7 @@
 #include "platform/Node.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKGameConfig.h"
+#include "tools/BatchWorkers.h"
 #include "tools/EditorScene.h"
 #include "tools/LevelCheck.h"
 #include "tools/RoundDecorator.h"
@@ -85,6 +86,21 @@ bool RoundBatch::ReadBoard(const std::string& mapFile, std::vector<platform::Vec
     return true;
 }
 
+std::vector<RoundBatch::RoundCut> RoundBatch::CutBoard(const std::vector<platform::Vec3>& board, size_t index,
+                                                       const Options& options) {
+    // Board `index` draws from its own stream, whichever worker cuts it.
+    ZRKLevelGenerator generator(
+        {.random = ToolRandom(options.seed + static_cast<uint32_t>(index) * 7919u), .generateBudget = options.budget});
+    std::vector<RoundCut> cuts;
+    int made = generator.CutRounds(board, options.param, [&](RoundCut& cut) { cuts.push_back(std::move(cut)); });
+    if (made < options.param.MaxRound)
+        ZRKTools::LogWarning(
+            "board {0}: the time budget ran out after {1} of {2} rounds; such a run "
+            "is not reproducible",
+            index + 1, made, options.param.MaxRound);
+    return cuts;
+}
+
 std::vector<std::vector<RoundBatch::RoundCut>> RoundBatch::CutBoards(
     const std::vector<std::vector<platform::Vec3>>& boards, const Options& options) {
     std::vector<std::vector<RoundCut>> results(boards.size());
@@ -93,17 +109,8 @@ std::vector<std::vector<RoundBatch::RoundCut>> RoundBatch::CutBoards(
     std::mutex progressLock;
     auto worker = [&] {
         for (size_t i; (i = next++) < boards.size();) {
-            // Board i draws from its own stream, whichever thread cuts it.
-            ZRKLevelGenerator generator({.random = ToolRandom(options.seed + static_cast<uint32_t>(i) * 7919u),
-                                         .generateBudget = options.budget});
             try {
-                int made = generator.CutRounds(boards[i], options.param,
-                                               [&](RoundCut& cut) { results[i].push_back(std::move(cut)); });
-                if (made < options.param.MaxRound)
-                    ZRKTools::LogWarning(
-                        "board {0}: the time budget ran out after {1} of {2} rounds; such a run "
-                        "is not reproducible",
-                        i + 1, made, options.param.MaxRound);
+                results[i] = CutBoard(boards[i], i, options);
             } catch (const std::exception& e) {
                 errors[i] = e.what();
             }
@@ -209,19 +216,36 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
     return exported;
 }
 
+bool RoundBatch::MakeBoard(const std::string& folder, const std::vector<platform::Vec3>& board, size_t index,
+                           const Options& options, std::string& error) {
+    std::vector<RoundCut> cuts;
+    try {
+        cuts = CutBoard(board, index, options);
+    } catch (const std::exception& e) {
+        return error = "board " + std::to_string(index + 1) + ": " + e.what(), false;
+    }
+    if (options.progress)
+        options.progress("cut board " + std::to_string(index + 1) + ": " + std::to_string(cuts.size()) + " rounds");
+    if (cuts.empty()) return error = folder + ": no round could be cut", false;
+    return ExportBoard(folder, cuts, options, index, error) >= 0;
+}
+
 bool RoundBatch::Run(const std::vector<std::string>& folders, const Options& options, std::string& error) {
     std::vector<std::vector<platform::Vec3>> boards(folders.size());
     for (size_t i = 0; i < folders.size(); ++i)
         if (!ReadBoard(folders[i] + "/map.json", boards[i], error)) return false;
-    std::vector<std::vector<RoundCut>> cuts;
-    try {
-        cuts = CutBoards(boards, options);
-    } catch (const std::exception& e) {
-        return error = e.what(), false;
+    const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(folders.size())));
+    if (jobs == 1) {
+        for (size_t i = 0; i < folders.size(); ++i)
+            if (!MakeBoard(folders[i], boards[i], i, options, error)) return false;
+        return true;
     }
-    for (size_t i = 0; i < folders.size(); ++i) {
-        if (cuts[i].empty()) return error = folders[i] + ": no round could be cut", false;
-        if (ExportBoard(folders[i], cuts[i], options, i, error) < 0) return false;
-    }
-    return true;
+    return BatchWorkers(jobs).Run(
+        folders.size(), options.progress,
+        [&](size_t i, std::string& problem, const std::function<void(const std::string&)>& progress) {
+            Options own = options;
+            own.progress = progress;
+            return MakeBoard(folders[i], boards[i], i, own, problem);
+        },
+        error);
 }

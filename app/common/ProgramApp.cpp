@@ -17,7 +17,7 @@
 #include "platform/Node.h"
 #include "platform/Resources.h"
 #include "platform/Singleton.h"
-#include "platform/sdl/SdlBackend.h"
+#include "platform/WindowModule.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +74,7 @@ bool ProgramApp::SetUp(const char* argv0) {
     if (mOptions.headless) {
         engine.GetClock().SetManual(true);
     } else {
-        auto backend = platform::SdlBackend::Create({});
+        auto backend = platform::WindowModule::CreateWindow();
         if (!backend) {
             std::cerr << mProgram.name << ": no window could be opened (try --headless)\n";
             return false;

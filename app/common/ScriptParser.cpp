@@ -34,6 +34,7 @@ const std::map<std::string, Signature>& Signatures() {
         {"drag", {{Arg::Coord, Arg::Coord, Arg::Coord, Arg::Coord, Arg::Seconds}, {}}},
         {"tap", {{Arg::Text}, {}}},
         {"wait-open", {{Arg::Screen}, {Arg::Seconds}}},
+        {"wait-started", {{}, {Arg::Seconds}}},
         {"open", {{Arg::Screen}, {}, true}},
         {"focus", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::Text}, {}}},

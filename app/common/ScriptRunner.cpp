@@ -8,6 +8,7 @@
 #include "platform/Node.h"
 #include "platform/ui/Widget.h"
 #include "puzzle/Autoplay.h"
+#include "shell/ZRKGame.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -71,15 +72,23 @@ platform::Task ScriptRunner::CoPointerPath(Vec2 from, Vec2 to, float seconds) {
     co_await platform::NextFrame();
 }
 
-platform::Task ScriptRunner::CoWaitOpen(const ScriptCommand& c, const std::string& screen, float seconds) {
+platform::Task ScriptRunner::CoWaitUntil(const ScriptCommand& c, std::function<bool()> ready, std::string failure,
+                                         float seconds) {
     const float until = platform::Engine::Get().GetClock().Time() + seconds;
-    while (!ZRKUIManager::Inst().IsOpen(screen)) {
+    while (!ready()) {
         if (platform::Engine::Get().GetClock().Time() >= until) {
-            Fail(c, fmt::format("{}: {} did not open within {} s", c.name, screen, seconds));
+            Fail(c, fmt::format("{}: {} within {} s", c.name, failure, seconds));
             co_return;
         }
         co_await platform::NextFrame();
     }
+}
+
+platform::Task ScriptRunner::CoWaitOpen(const ScriptCommand& c, const std::string& screen, float seconds) {
+    // Named, not temporaries: GCC destroys temporaries of a co_await expression twice.
+    std::function<bool()> open = [screen] { return ZRKUIManager::Inst().IsOpen(screen); };
+    std::string failure = screen + " did not open";
+    co_await CoWaitUntil(c, std::move(open), std::move(failure), seconds);
 }
 
 platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
@@ -124,6 +133,10 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         co_await platform::NextFrame();
     } else if (c.name == "wait-open") {
         co_await CoWaitOpen(c, a[0], a.size() > 1 ? c.Number(1) : OPEN_SECONDS);
+    } else if (c.name == "wait-started") {
+        std::function<bool()> started = [] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); };
+        std::string failure = "the game did not start";
+        co_await CoWaitUntil(c, std::move(started), std::move(failure), a.empty() ? OPEN_SECONDS : c.Number(0));
     } else if (c.name == "open") {
         platform::Args args;
         for (size_t i = 1; i < a.size(); ++i) args.push_back(Typed(a[i]));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 
 private:
     platform::Task CoStep(const ScriptCommand& c);
+    // Waits until `ready`; past `seconds` the run fails with "<command>: <failure> within N s".
+    platform::Task CoWaitUntil(const ScriptCommand& c, std::function<bool()> ready, std::string failure, float seconds);
     platform::Task CoWaitOpen(const ScriptCommand& c, const std::string& screen, float seconds);
     platform::Task CoPointerPath(platform::Vec2 from, platform::Vec2 to, float seconds);
     void Fail(const ScriptCommand& c, const std::string& message);

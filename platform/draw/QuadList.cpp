@@ -5,6 +5,11 @@
 
 namespace platform {
 namespace {
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y && a.tex_coord.x == b.tex_coord.x &&
+           a.tex_coord.y == b.tex_coord.y && a.color.r == b.color.r && a.color.g == b.color.g &&
+           a.color.b == b.color.b && a.color.a == b.color.a;
+}
 
 bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
 
@@ -105,6 +110,17 @@ bool QuadList::Hides(const SDL_Rect& rect) {
         CutAll(mQuads[c].cover);
     }
     return mLeft.empty();
+}
+
+bool QuadList::SamePicture(const QuadList& other) const {
+    return std::equal(mPieces.begin(), mPieces.end(), other.mPieces.begin(), other.mPieces.end(),
+                      [&](const Piece& a, const Piece& b) {
+                          const Quad& qa = mQuads[a.quad];
+                          const Quad& qb = other.mQuads[b.quad];
+                          return qa.texture == qb.texture &&
+                                 std::equal(std::begin(qa.v), std::end(qa.v), std::begin(qb.v), SameVertex) &&
+                                 SDL_RectEquals(&a.clip, &b.clip);
+                      });
 }
 
 long long QuadList::Pixels() const {

@@ -24,6 +24,8 @@ public:
     void Occlude();
     // Whether the opaque quads hide all of `rect`, so that anything under them need not be drawn.
     bool Hides(const SDL_Rect& rect);
+    // Whether both draw the same (what Occlude left of them: textures, corners, colours, clips).
+    bool SamePicture(const QuadList& other) const;
     // Draws what Occlude left.
     void Draw(SDL_Renderer* renderer) const;
     // The draw calls Occlude left, and the pixels they clip to.

@@ -19,7 +19,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mSprites
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
+bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchanged) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(mRenderer, &w, &h);
     mView.Fit(static_cast<float>(w), static_cast<float>(h));
@@ -27,6 +27,7 @@ void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
     mTexts.SetRoot(dataPath);
 
     mQuads.Clear();
+    const uint64_t created = mSprites.Created() + mTexts.Created();
     if (scene) {
         mList.Build(scene);
         for (const DrawItem& item : mList.Items()) {
@@ -35,8 +36,15 @@ void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
             if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
             if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
         }
-        mQuads.Occlude();
     }
+    mQuads.Occlude();
+    // What moves under opaque art changes nothing. A texture made during this frame may reuse an
+    // evicted one's address: such a frame is drawn.
+    if (skipUnchanged && created == mSprites.Created() + mTexts.Created() && w == mShownWidth && h == mShownHeight &&
+        mQuads.SamePicture(mShown))
+        return false;
+    std::swap(mQuads, mShown);
+    mShownWidth = w, mShownHeight = h;
 
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
@@ -45,12 +53,13 @@ void SdlRenderer::Draw(Node* scene, const std::string& dataPath) {
     SDL_Rect touched{static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(design.y)), 0, 0};
     touched.w = static_cast<int>(std::ceil(design.x + design.w)) - touched.x;
     touched.h = static_cast<int>(std::ceil(design.y + design.h)) - touched.y;
-    if (!mQuads.Hides(touched)) {  // the usual case is a screen's backdrop over it
+    if (!mShown.Hides(touched)) {  // the usual case is a screen's backdrop over it
         SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
         SDL_RenderFillRectF(mRenderer, &design);
     }
-    mQuads.Draw(mRenderer);
+    mShown.Draw(mRenderer);
     SDL_RenderSetClipRect(mRenderer, nullptr);
+    return true;
 }
 
 SDL_Rect SdlRenderer::Clip(const DrawItem& item) const {

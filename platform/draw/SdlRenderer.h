@@ -19,10 +19,11 @@ class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
 
-    // Clears and draws one frame; the caller presents.
-    void Draw(Node* scene, const std::string& dataPath);
+    // Clears and draws one frame; the caller presents. With `skipUnchanged`, a frame that would
+    // draw exactly what the last one drew is not drawn; false then.
+    bool Draw(Node* scene, const std::string& dataPath, bool skipUnchanged = false);
     // What the last frame drew.
-    const QuadList& LastFrame() const { return mQuads; }
+    const QuadList& LastFrame() const { return mShown; }
 
     static constexpr SDL_Color BACKGROUND{168, 207, 130, 255};
     static constexpr SDL_Color BARS{24, 30, 24, 255};
@@ -42,7 +43,9 @@ private:
     SpriteCache mSprites;
     TextCache mTexts;
     DrawList mList;
-    QuadList mQuads;
+    QuadList mQuads;  // being collected
+    QuadList mShown;  // last drawn
+    int mShownWidth = 0, mShownHeight = 0;
     SDL_Rect mClip{};  // of the item being collected
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/draw/QuadList.h"
 
 namespace platform {
@@ -13,17 +14,18 @@ class SdlRenderer;
 
 // A design-sized surface drawn by SDL's software renderer: screenshots at 768 × 1364 with or
 // without a display, the same pixels whichever back-end is running.
-class SoftwareCanvas {
+class SoftwareCanvas : public Canvas {
 public:
     SoftwareCanvas();
-    ~SoftwareCanvas();
+    ~SoftwareCanvas() override;
     SoftwareCanvas(const SoftwareCanvas&) = delete;
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
-    // Draws the scene and writes it as PNG (parent folders are created); false, logged, on failure.
-    bool SavePng(Node* scene, const std::string& dataPath, const std::string& path);
+    bool SavePng(Node* scene, const std::string& dataPath, const std::string& path) override;
     // Draws the scene onto the canvas only; false when the canvas could not be created.
     bool Draw(Node* scene, const std::string& dataPath);
+    // Whether the canvas could be made (the reason is logged when not).
+    bool Ready() const { return mDraw != nullptr; }
     // The last frame's draw calls and the pixels they covered.
     const QuadList* LastFrame() const;
 

@@ -21,6 +21,9 @@ public:
     // (logged once per name). `opaque`, when given, receives its fully opaque part.
     SDL_Texture* Get(const std::string& name, float width, float height, SDL_FRect* opaque = nullptr);
 
+    // Textures made so far.
+    uint64_t Created() const { return mTextures.Insertions(); }
+
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);
 

@@ -27,6 +27,9 @@ public:
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
                      int outlinePixels = 0);
 
+    // Textures made so far.
+    uint64_t Created() const { return mTextures.Insertions(); }
+
 private:
     TTF_Font* Font(int pixelSize, bool bold);
     std::string FontFile(bool bold) const;

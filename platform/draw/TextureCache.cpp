@@ -16,6 +16,7 @@ void TextureCache::Insert(const std::string& key, SDL_Texture* texture, const SD
         mOrder.erase(it->second);
         mIndex.erase(it);
     }
+    ++mInsertions;
     mOrder.push_front({key, texture, opaque});
     mIndex[key] = mOrder.begin();
     while (mIndex.size() > mCapacity) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -22,6 +23,8 @@ public:
     // Takes ownership.
     void Insert(const std::string& key, SDL_Texture* texture, const SDL_FRect& opaque = {0, 0, 0, 0});
     size_t Size() const { return mIndex.size(); }
+    // Textures inserted so far.
+    uint64_t Insertions() const { return mInsertions; }
     void Clear();
 
 private:
@@ -31,6 +34,7 @@ private:
         SDL_FRect opaque;
     };
     size_t mCapacity;
+    uint64_t mInsertions = 0;
     std::list<Entry> mOrder;  // most recent first
     std::unordered_map<std::string, std::list<Entry>::iterator> mIndex;
 };

@@ -1,7 +1,7 @@
 #include "platform/headless/HeadlessBackend.h"
 
 #include "platform/Engine.h"
-#include "platform/draw/SoftwareCanvas.h"
+#include "platform/WindowModule.h"
 
 namespace platform {
 
@@ -12,8 +12,8 @@ HeadlessBackend::~HeadlessBackend() = default;
 bool HeadlessBackend::PollEvents(Engine&) { return true; }
 
 bool HeadlessBackend::Screenshot(Node* scene, const std::string& path) {
-    if (!mCanvas) mCanvas = std::make_unique<SoftwareCanvas>();
-    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+    if (!mCanvas) mCanvas = WindowModule::CreateCanvas();
+    return mCanvas && mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
 }
 
 bool HeadlessBackend::OpenUrl(const std::string& url) {

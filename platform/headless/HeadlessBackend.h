@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/Canvas.h"
 #include "platform/headless/HeadlessAudio.h"
 
 namespace platform {
 
-class SoftwareCanvas;
-
 // No window and no sound: frames cost only the simulation. Screenshots still work, drawn by
-// the software renderer, so automation and the level tools can capture scenes on a server.
+// the software renderer (the drawing library is loaded by the first), so automation and the
+// level tools can capture scenes on a server.
 class HeadlessBackend : public Backend {
 public:
     HeadlessBackend();
@@ -19,7 +19,8 @@ public:
 
     bool Headless() const override { return true; }
     bool PollEvents(Engine& engine) override;
-    void Present(Node*) override {}
+    bool Present(Node*) override { return false; }
+    double FramePeriod(bool, bool) const override { return 0; }
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return mAudio; }
     HeadlessAudio& Recorder() { return mAudio; }
@@ -30,7 +31,7 @@ public:
 
 private:
     HeadlessAudio mAudio;
-    std::unique_ptr<SoftwareCanvas> mCanvas;  // created by the first screenshot
+    std::unique_ptr<Canvas> mCanvas;  // made by the first screenshot, kept for the next
     Vec2 mScreenSize;
     std::vector<std::string> mUrls;
 };

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -52,14 +54,20 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         Log::Write(LogLevel::Error, fmt::format("No renderer: {}", SDL_GetError()));
         return nullptr;  // the destructor closes the window
     }
+    SDL_RendererInfo info{};
+    // The software renderer's own vsync does not wait on a window with no screen behind it.
+    b->mVsync = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                !(info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
+        b->mRefresh = 1.0 / mode.refresh_rate;
     b->mDraw = std::make_unique<SdlRenderer>(b->mRenderer);
-    b->mAudio = std::make_unique<SdlAudio>();
+    b->mAudio = std::make_unique<DeviceAudio>();
     return b;
 }
 
 SdlBackend::~SdlBackend() {
     mAudio.reset();
-    mCanvas.reset();
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);
@@ -104,6 +112,11 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
         case SDL_WINDOWEVENT_MAXIMIZED:
             if (mMinimised) engine.SetPaused(false);
             mMinimised = false;
+            mStale = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            mStale = true;
             break;
         default:
             break;
@@ -140,18 +153,43 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
     }
 }
 
-void SdlBackend::Present(Node* scene) {
-    if (mMinimised) {  // nothing to see; do not spin without vsync
-        SDL_Delay(16);
-        return;
+bool SdlBackend::Present(Node* scene) {
+    if (mMinimised) return false;  // nothing to see
+    if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) {
+        ++mUnchanged;
+        return false;
     }
-    mDraw->Draw(scene, Engine::Get().DataPath());
     SDL_RenderPresent(mRenderer);
+    mStale = false;
+    mUnchanged = 0;
+    return true;
+}
+
+double SdlBackend::FramePeriod(bool focused, bool shown) const {
+    constexpr double HIDDEN = 0.2;  // a few frames a second keep timers and the day check going
+    constexpr double STILL = 0.1;   // a picture unchanged for a while: input still wakes at once
+    constexpr int STILL_AFTER = 30;
+    if (mMinimised || !focused) return HIDDEN;
+    if (shown) return mVsync ? 0 : mRefresh;
+    return mUnchanged > STILL_AFTER ? STILL : mRefresh;
+}
+
+void SdlBackend::Wait(double seconds) {
+    // Short naps that end when an event arrives (it stays queued for the next frame); SDL's own
+    // wait polls every millisecond on drivers that cannot block.
+    constexpr double NAP = 0.008;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+        std::this_thread::sleep_for(
+            std::min(std::chrono::duration<double>(NAP), std::chrono::duration<double>(end - now)));
+    }
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
-    if (!mCanvas) mCanvas = std::make_unique<SoftwareCanvas>();
-    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+    // A player's screenshot is rare: its canvas and the art drawn for it go right after.
+    return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
 }
 
 Vec2 SdlBackend::ScreenSize() const { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }

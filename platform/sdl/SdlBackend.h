@@ -6,12 +6,10 @@
 
 #include "platform/Backend.h"
 #include "platform/draw/SdlRenderer.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/DeviceAudio.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace platform {
-
-class SoftwareCanvas;
 
 // The desktop back-end: a resizable window showing the portrait design with bars around it,
 // vector art rasterised at the window's scale, text, sound, mouse and touch.
@@ -28,7 +26,9 @@ public:
 
     bool Headless() const override { return false; }
     bool PollEvents(Engine& engine) override;
-    void Present(Node* scene) override;
+    bool Present(Node* scene) override;
+    double FramePeriod(bool focused, bool shown) const override;
+    void Wait(double seconds) override;
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return *mAudio; }
     Vec2 ScreenSize() const override;
@@ -47,10 +47,13 @@ private:
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     std::unique_ptr<SdlRenderer> mDraw;
-    std::unique_ptr<SoftwareCanvas> mCanvas;
-    std::unique_ptr<SdlAudio> mAudio;
+    std::unique_ptr<DeviceAudio> mAudio;
     SdlInput mInput;
     bool mMinimised = false;
+    bool mVsync = false;        // showing a picture waits for the display
+    bool mStale = true;         // the window's picture was lost (exposed, resized)
+    double mRefresh = 1 / 60.;  // seconds per display refresh
+    int mUnchanged = 0;         // frames in a row not drawn
 };
 
 }  // namespace platform

@@ -175,28 +175,29 @@ Vec2 ScrollView::ConstrainDelta() {
     return {};
 }
 
+void ScrollView::AddBounds(Bounds& bounds, Node* root, const Node* space) {
+    auto addRect = [&](Node* n, float l, float b, float r, float t) {
+        for (Vec2 corner : {Vec2{l, b}, Vec2{r, b}, Vec2{l, t}, Vec2{r, t}})
+            Grow(bounds, space->WorldToLocal(n->LocalToWorld(corner)));
+    };
+    for (auto* w : root->GetComponentsInChildren<Widget>(false)) {
+        float l, b, r, t;
+        w->LocalRect(l, b, r, t);
+        addRect(w->GetNode(), l, b, r, t);
+    }
+    // Box colliders stand for the full cell of an item or page, art or not.
+    for (auto* c : root->GetComponentsInChildren<Collider>(false))
+        if (c->points.empty() && c->width > 0 && c->height > 0)
+            addRect(c->GetNode(), -c->width / 2, -c->height / 2, c->width / 2, c->height / 2);
+}
+
 ScrollView::Bounds ScrollView::ContentBounds() {
     Node* self = GetNode();
     if (!mBoundsValid) {
         mBounds = {};
         mBoundsOffset = mOffset;
-        auto addRect = [&](Node* n, float l, float b, float r, float t) {
-            for (Vec2 corner : {Vec2{l, b}, Vec2{r, b}, Vec2{l, t}, Vec2{r, t}})
-                Grow(mBounds, self->WorldToLocal(n->LocalToWorld(corner)));
-        };
-        for (size_t i = 0; i < self->ChildCount(); ++i) {
-            Node* child = self->Child(i);
-            if (!child->ActiveSelf()) continue;
-            for (auto* w : child->GetComponentsInChildren<Widget>(false)) {
-                float l, b, r, t;
-                w->LocalRect(l, b, r, t);
-                addRect(w->GetNode(), l, b, r, t);
-            }
-            // Box colliders stand for the full cell of an item or page, art or not.
-            for (auto* c : child->GetComponentsInChildren<Collider>(false))
-                if (c->points.empty() && c->width > 0 && c->height > 0)
-                    addRect(c->GetNode(), -c->width / 2, -c->height / 2, c->width / 2, c->height / 2);
-        }
+        for (size_t i = 0; i < self->ChildCount(); ++i)
+            if (self->Child(i)->ActiveSelf()) AddBounds(mBounds, self->Child(i), self);
         mBoundsValid = true;
     }
     Bounds b = mBounds;
@@ -206,6 +207,26 @@ ScrollView::Bounds ScrollView::ContentBounds() {
     b.b += shift.y;
     b.t += shift.y;
     return b;
+}
+
+bool ScrollView::OutsideClip(const Node* content, const Node* page) {
+    Panel* panel = GetPanel();
+    if (!panel || panel->clipWidth <= 0 || panel->clipHeight <= 0) return false;
+    auto it = mPageBounds.find(page);
+    if (it == mPageBounds.end()) {
+        Bounds b;
+        AddBounds(b, const_cast<Node*>(page), content);
+        it = mPageBounds.emplace(page, b).first;
+    }
+    const Bounds& b = it->second;
+    if (b.empty) return false;
+    // The page's box in the view's space (content moves and scales within it), against the clip.
+    Node* self = GetNode();
+    Bounds inView;
+    for (Vec2 corner : {Vec2{b.l, b.b}, Vec2{b.r, b.b}, Vec2{b.l, b.t}, Vec2{b.r, b.t}})
+        Grow(inView, self->WorldToLocal(content->LocalToWorld(corner)));
+    const float hw = panel->clipWidth / 2, hh = panel->clipHeight / 2;
+    return inView.r < -hw || inView.l > hw || inView.t < -hh || inView.b > hh;
 }
 
 void ScrollView::Update(float dt) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -62,7 +63,14 @@ public:
 
     // Content bounds in the view's space, cached; call after adding or laying out content.
     Bounds ContentBounds();
-    void InvalidateBounds() { mBoundsValid = false; }
+    void InvalidateBounds() {
+        mBoundsValid = false;
+        mPageBounds.clear();
+    }
+    // Whether `page`, a child of `content` (one of the view's children), lies wholly outside the
+    // view's clip, so that drawing and hit tests need not walk it. Its bounds are cached with the
+    // content's.
+    bool OutsideClip(const Node* content, const Node* page);
     Vec2 ViewSize();
     // The clipping panel on the view's node.
     Panel* GetPanel();
@@ -73,6 +81,8 @@ private:
     float Axis(Vec2 v) const { return movement == Movement::Horizontal ? v.x : v.y; }
     Vec2 OnAxis(float v) const { return movement == Movement::Horizontal ? Vec2{v, 0} : Vec2{0, v}; }
     void Notify(std::vector<std::function<void()>>& handlers);
+    // The widgets and box colliders of `root` and below, in `space`'s local coordinates.
+    static void AddBounds(Bounds& bounds, Node* root, const Node* space);
 
     Panel* mPanel = nullptr;
     Vec2 mOffset{};
@@ -89,6 +99,7 @@ private:
     Bounds mBounds;  // cached at mBoundsOffset
     Vec2 mBoundsOffset{};
     bool mBoundsValid = false;
+    std::unordered_map<const Node*, Bounds> mPageBounds;  // in their content's space
 };
 
 }  // namespace platform

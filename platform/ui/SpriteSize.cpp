@@ -11,9 +11,8 @@
 namespace platform {
 
 namespace {
-float Attribute(const std::string& head, const char* name) {
+float Attribute(const std::string& head, const std::regex& re) {
     std::smatch m;
-    std::regex re(std::string("\\b") + name + "=\"([0-9.]+)");
     if (!std::regex_search(head, m, re)) return 0;
     try {
         return std::stof(m[1].str());
@@ -34,7 +33,8 @@ Vec2 SpriteSize::NativeSize(const std::string& spriteName) {
         head.resize(static_cast<size_t>(in.gcount()));
         size_t end = head.find('>');
         if (end != std::string::npos) head.resize(end);
-        size = {Attribute(head, "width"), Attribute(head, "height")};
+        static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
+        size = {Attribute(head, width), Attribute(head, height)};
     }
     cache[spriteName] = size;
     return size;

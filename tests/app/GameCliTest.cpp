@@ -80,6 +80,20 @@ TEST_F(GameCliTest, ADataFolderWhoseFilesAreLinksIsRefused) {
     }
 }
 
+TEST_F(GameCliTest, AHeadlessRunLoadsTheWindowLibraryOnlyForAScreenshot) {
+    // The dynamic loader names every library it maps.
+    setenv("LD_DEBUG", "files", 1);
+    RunResult plain = Game("--frames 5");
+    RunResult shot = Game("--frames 5 --screenshot " + (mDir / "shot.png").string());
+    unsetenv("LD_DEBUG");
+    EXPECT_EQ(plain.code, 0);
+    EXPECT_EQ(plain.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(plain.output.find("libcropfit_window"), std::string::npos);
+    EXPECT_EQ(shot.code, 0) << shot.output;
+    EXPECT_NE(shot.output.find("libcropfit_window"), std::string::npos);
+    EXPECT_TRUE(fs::exists(mDir / "shot.png"));
+}
+
 TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     std::string shot = (mDir / "main.png").string();
     std::string dump = (mDir / "dump.json").string();

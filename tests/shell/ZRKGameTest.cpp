@@ -84,6 +84,16 @@ TEST_F(ZRKGameTest, StartUpRunsTheStepsInOrderAndTicksEveryModuleMeanwhile) {
     EXPECT_EQ(ZRKGame::mModules.size(), 1u);
 }
 
+TEST_F(ZRKGameTest, StartUpRunsFramesToABudgetUntilTheGameHasStarted) {
+    auto& engine = platform::Engine::Get();
+    EXPECT_EQ(engine.FrameBudget(), 0);
+    ZRKGame* game = Start();
+    EXPECT_GT(engine.FrameBudget(), 0);
+    EXPECT_LT(engine.FrameBudget(), 1 / 60.f);  // the loading screen still gets its pictures
+    ASSERT_TRUE(RunUntil([&] { return game->Started(); }, 1.f));
+    EXPECT_EQ(engine.FrameBudget(), 0);
+}
+
 TEST_F(ZRKGameTest, FocusAndResumeReachTheWiring) {
     Start();
     auto& engine = platform::Engine::Get();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "tests/support/engine/EngineFixture.h"
 
@@ -66,6 +67,48 @@ TEST_F(CropfitToolsCommandTest, SeededGenerationRepeatsAndWritesTheWorkingArea) 
     EXPECT_EQ(Read("b/Round/round1.json") + Read("b/Round/round2.json"), first);
     EXPECT_FALSE(fs::exists(mDataDir / "b/Round/round3.json"));
     EXPECT_NE(first.find(R"({"RoundCfg":[{"PiecesType":0,"PiecePos":")"), std::string::npos);
+}
+
+// Every file under `dir`, by path relative to it, with its bytes.
+std::map<std::string, std::string> Files(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            files[fs::relative(e.path(), dir).string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    return files;
+}
+
+TEST_F(CropfitToolsCommandTest, WorkersWriteTheSameFilesAsOneAndReportTheFirstFailedBoard) {
+    Write("mask.txt", ".ooo.\nooooo\nooooo\n.ooo.\n");
+    std::string boards;
+    for (int i = 0; i < 5; ++i) {
+        const std::string name = "b" + std::to_string(i);
+        ASSERT_EQ(Tools("board " + name + " --rows 4 --cols 5 --mask mask.txt --no-screenshot").code, 0);
+        boards += " " + name;
+    }
+    const std::string gen =
+        " --seed 5 --rounds 2 --piece-weights 0,1,1,0,0,0,0,0,0,0 --type-weights 1,2,2,1,1 "
+        "--deviation 2 --fill2 1 --interference 1";
+    ASSERT_EQ(Tools("generate" + boards + gen + " --jobs 1").code, 0);
+    const auto serial = Files(mDataDir);
+    EXPECT_TRUE(serial.count("b4/Round/round2.png"));
+    for (const char* jobs : {"3", "5"}) {
+        Run run = Tools("generate" + boards + gen + " --jobs " + jobs);
+        ASSERT_EQ(run.code, 0) << run.output;
+        EXPECT_EQ(Files(mDataDir), serial) << jobs << " workers";
+    }
+
+    Write("b1/map.json", "{not json");
+    Write("b3/map.json", R"({"MapCfg":[],"FrameRootCfg":{"MaxRow":1,"MaxCol":1}})");  // nothing to cut
+    Run run = Tools("generate" + boards + gen + " --jobs 3");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find("b1/map.json: not a JSON object"), std::string::npos) << run.output;
+    Write("b1/map.json", Files(mDataDir)["b0/map.json"]);
+    run = Tools("generate" + boards + gen + " --jobs 3");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.output.find("b3"), std::string::npos) << run.output;
 }
 
 TEST_F(CropfitToolsCommandTest, MalformedBoardFilesFailByNameAndLeaveRoundsAlone) {

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/Engine.h"
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/audio/SdlAudio.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {

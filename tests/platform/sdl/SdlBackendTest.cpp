@@ -101,6 +101,72 @@ TEST_F(SdlBackendTest, F12InTheLoopSavesAScreenshot) {
     EXPECT_TRUE(mLog.Contains("Screenshot saved"));
 }
 
+TEST_F(SdlBackendTest, AFrameThatChangesNothingIsNeitherDrawnNorShown) {
+    auto& engine = platform::Engine::Get();
+    WriteSvg(
+        "red",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="red"/></svg>)");
+    platform::Node* sprite = AddSprite("red", 0, 0, 100, 100);
+    auto shown = [&] {
+        engine.Advance(1.f / 60);
+        return engine.Present();
+    };
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(shown());
+    sprite->localPosition.x += 10;
+    EXPECT_TRUE(shown());
+    EXPECT_FALSE(shown());
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_EXPOSED));  // the picture was lost
+    EXPECT_TRUE(shown());
+    platform::Node* under = AddSprite("red", 0, 0, 20, 20);
+    EXPECT_TRUE(shown());
+    platform::Node* cover = AddSprite("red", 0, 0, 300, 300);  // opaque, drawn after
+    EXPECT_TRUE(shown());
+    under->localPosition.y += 10;  // moves where nothing shows
+    EXPECT_FALSE(shown());
+    cover->SetActive(false);
+    EXPECT_TRUE(shown());
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_MINIMIZED));
+    sprite->localPosition.x += 10;
+    EXPECT_FALSE(shown());
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(SdlBackendTest, FramesFollowTheDisplayWhileInUseAndSlowDownInTheBackground) {
+    auto& engine = platform::Engine::Get();
+    const double display = mBackend->FramePeriod(true, true);  // this window does not wait for vsync
+    EXPECT_GT(display, 0.004);
+    EXPECT_LT(display, 0.05);
+    EXPECT_EQ(mBackend->FramePeriod(true, false), display);
+    EXPECT_GE(mBackend->FramePeriod(false, true), 0.1);
+    // A picture that stays the same slows the frames down; the next change brings them back.
+    for (int i = 0; i < 40; ++i) {
+        engine.Advance(1.f / 60);
+        engine.Present();
+    }
+    EXPECT_GE(mBackend->FramePeriod(true, false), 0.05);
+    AddSprite("", 0, 0, 50, 50);  // a plain rectangle
+    engine.Advance(1.f / 60);
+    EXPECT_TRUE(engine.Present());
+    EXPECT_EQ(mBackend->FramePeriod(true, false), display);
+    mBackend->Handle(engine, Window(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_GE(mBackend->FramePeriod(true, false), 0.1);
+}
+
+TEST_F(SdlBackendTest, UnderAFrameBudgetTheLoopRunsSeveralFramesPerPicture) {
+    auto& engine = platform::Engine::Get();
+    platform::MainLoop::Options options;
+    options.maxFrames = 2;
+    int before = engine.GetClock().FrameCount();
+    platform::MainLoop::Run(engine, options);
+    EXPECT_EQ(engine.GetClock().FrameCount() - before, 2);
+    engine.SetFrameBudget(0.03f);
+    before = engine.GetClock().FrameCount();
+    EXPECT_EQ(platform::MainLoop::Run(engine, options).Count(), 2u);
+    EXPECT_GT(engine.GetClock().FrameCount() - before, 4);
+}
+
 TEST_F(SdlBackendTest, OpensOnlyWebAndMailLinks) {
     EXPECT_FALSE(mBackend->OpenUrl("file:///etc/passwd"));
     EXPECT_FALSE(mBackend->OpenUrl("javascript:alert(1)"));

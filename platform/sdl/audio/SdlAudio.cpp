@@ -1,4 +1,4 @@
-#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/audio/SdlAudio.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace platform {
+
+class Node;
+
+// Somewhere a scene is drawn off screen and saved as a picture (screenshots with or without
+// a display).
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    // Draws the scene and writes it as PNG (parent folders are created); false, logged, on failure.
+    virtual bool SavePng(Node* scene, const std::string& dataPath, const std::string& path) = 0;
+};
+
+}  // namespace platform
