@@ -4,6 +4,7 @@
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Sprite.h"
+#include "puzzle/ShowClock.h"
 
 namespace {
 
@@ -32,8 +33,13 @@ void ZRKLevelAnimation::Awake() {
     mHarvestAni = AnimatorAt(screen, "Harvest/HarvestAni");
     mHarvestDestination = screen->Find("TopAnchor/HarvestAniTarget");
     mSunCloudParticle = screen->Find("Particle/sg1");
+    mClock = screen->GetComponent<ShowClock>();
     if (platform::Node* acc = screen->Find("Harvest/Acc"))
         if (auto* tween = acc->GetComponent<platform::Tween>()) mAccCurve = tween->ease;
+}
+
+platform::WaitAwaiter ZRKLevelAnimation::Wait(float seconds) const {
+    return mClock ? mClock->Wait(seconds) : platform::WaitSeconds(seconds);
 }
 
 void ZRKLevelAnimation::DropAni(platform::Node* pieceObj) { StartTask(CoDropAni(pieceObj)); }
@@ -41,9 +47,9 @@ void ZRKLevelAnimation::DropAni(platform::Node* pieceObj) { StartTask(CoDropAni(
 platform::Task ZRKLevelAnimation::CoDropAni(platform::Node* pieceObj) {
     platform::Tween::ScaleTo(pieceObj, {0.96f, 0.96f, 1}, DROP_SQUASH_TIME);
     SetLights(pieceObj, true);
-    co_await platform::WaitSeconds(DROP_SQUASH_TIME);
+    co_await Wait(DROP_SQUASH_TIME);
     platform::Tween::ScaleTo(pieceObj, {1, 1, 1}, DROP_SPRING_TIME, platform::Ease::OutBack);
-    co_await platform::WaitSeconds(DROP_SPRING_TIME);
+    co_await Wait(DROP_SPRING_TIME);
     SetLights(pieceObj, false);
 }
 
@@ -67,9 +73,9 @@ std::shared_ptr<platform::TrackEntry> ZRKLevelAnimation::SunAnimation(const std:
 
 platform::Task ZRKLevelAnimation::SunCloudParticle(float delay, float duration) {
     if (!mSunCloudParticle) co_return;
-    co_await platform::WaitSeconds(delay);
+    co_await Wait(delay);
     mSunCloudParticle->SetActive(true);
-    co_await platform::WaitSeconds(duration);
+    co_await Wait(duration);
     mSunCloudParticle->SetActive(false);
 }
 
@@ -92,14 +98,14 @@ platform::Task ZRKLevelAnimation::CoCropAnimation(Rings aniList, int round, bool
             else
                 StartTask(CoCropMatureAni(ani, name, isLoop, finished));
         }
-        co_await platform::WaitSeconds(RING_DELAY);
+        co_await Wait(RING_DELAY);
     }
     while (*finished < total) co_await platform::NextFrame();
 }
 
 platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::string name, bool isLoop,
                                                   std::shared_ptr<int> finished) {
-    co_await platform::WaitSeconds(platform::Engine::Get().RandomFloat(0.03f, 0.05f));
+    co_await Wait(platform::Engine::Get().RandomFloat(0.03f, 0.05f));
     ani->ClearTrack(mDefaultTrack);
     auto entry = ani->SetAnimation(mDefaultTrack, name, isLoop);
     // A looping clip counts as grown after its first pass. The wait holds a plain pointer:
@@ -127,9 +133,9 @@ platform::Task ZRKLevelAnimation::HarvestAnimation(HolderRings cycleTransList, R
     for (const auto& ring : cycleTransList) {
         for (platform::Node* holder : ring)
             if (holder) StartTask(CoCropFlyAni(holder, depth--));
-        co_await platform::WaitSeconds(0.1f);
+        co_await Wait(0.1f);
     }
-    co_await platform::WaitSeconds(0.2f);
+    co_await Wait(0.2f);
     if (mHarvestAni) {
         auto entry = mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH3", false);
         co_await entry->Completed();
@@ -146,16 +152,16 @@ platform::Task ZRKLevelAnimation::CoCropFlyAni(platform::Node* cycleTrans, int a
     platform::Vec3 down = cycleTrans->localPosition;
     down.y -= 10;
     platform::Tween::MoveTo(cycleTrans, down, 0.4f);
-    co_await platform::WaitSeconds(0.4f);
-    co_await platform::WaitSeconds(platform::Engine::Get().RandomFloat(0.08f, 0.11f));
+    co_await Wait(0.4f);
+    co_await Wait(platform::Engine::Get().RandomFloat(0.08f, 0.11f));
     platform::Tween::ScaleTo(cycleTrans, {1.1f, 0.9f, 1}, 0.21f);
     if (mHarvestDestination)
         platform::Tween::MoveTo(cycleTrans, mHarvestDestination->WorldPosition(), 0.4f, mAccCurve, true);
     if (platform::Node* bg = hexa->Find("Bg")) bg->SetActive(false);
     if (platform::Node* icon = hexa->Find("Icon")) platform::Tween::ScaleTo(icon, {0, 0, 1}, 0.21f);
-    co_await platform::WaitSeconds(0.21f);
+    co_await Wait(0.21f);
     platform::Tween::ScaleTo(cycleTrans, {0.7f, 0.5f, 1}, 0.19f);
-    co_await platform::WaitSeconds(0.19f);
+    co_await Wait(0.19f);
     // Landed in the basket: the flown crop must not linger in the top bar.
     cycleTrans->SetActive(false);
 }

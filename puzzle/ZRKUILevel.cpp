@@ -19,6 +19,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/HexGeometry.h"
+#include "puzzle/ShowClock.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelAnimation.h"
@@ -88,6 +89,8 @@ void ZRKUILevel::OnInit() {
     mDragDropRoot = ZRKGetChild("DragDropRoot");
     mLevelPanel = GetNode()->GetComponent<platform::Panel>();
     mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
+    mShowClock = ZRKAddComponent<ShowClock>();
+    mShowClock->mHeld = [this] { return mFinishCo.Running() && ZRKUIManager::Inst().BoardAbove(mUIName); };
     mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
     mDiamond.Bind(GetNode());
     mLayoutOrgPos = mPieceLayout->localPosition;
@@ -647,6 +650,12 @@ void ZRKUILevel::OnWatchAdsBtnClick() {
     }(collider));
 }
 
+void ZRKUILevel::OnBack() {
+    platform::Node* back = GetNode()->Find("BackBtn");
+    auto* collider = back ? back->GetComponent<platform::Collider>() : nullptr;
+    if (collider && collider->Enabled()) OnBackBtnClick();
+}
+
 void ZRKUILevel::EnableLevelBtns(bool isEnable) {
     for (const char* path : LEVEL_BUTTONS)
         if (platform::Node* btn = GetNode()->Find(path))
@@ -765,7 +774,7 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
                     for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
         };
         setLights(true);
-        co_await platform::WaitSeconds(0.2f);
+        co_await mShowClock->Wait(0.2f);
         setLights(false);
 
         std::shared_ptr<platform::TrackEntry> weather;
@@ -796,7 +805,7 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
         }
     }
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
-    co_await platform::WaitSeconds(0.6f);
+    co_await mShowClock->Wait(0.6f);
 
     if (isFirstLevelGuide) {
         SetGuideTip(false);

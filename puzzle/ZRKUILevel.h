@@ -26,6 +26,7 @@ class Panel;
 }  // namespace platform
 class ZRKMapHexa;
 class ZRKLevelAnimation;
+class ShowClock;
 class ZRKDragDropItem;
 
 // The screen a level is played on: the board, the tray of pieces, hints, "again", the diamond
@@ -67,6 +68,10 @@ public:
     void OnUnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    UIRole Role() const override { return UIRole::eScreen; }
+    // Back is the back button, and like it does nothing while the buttons are off (the
+    // completion show, a reset).
+    void OnBack() override;
     void OnDestroy() override;
 
     // ---- showing a level ----
@@ -182,4 +187,5 @@ private:
     int mCropStage = 1;
     int mFrameCallback = 0;
     platform::TaskHandle mFinishCo;
+    ShowClock* mShowClock = nullptr;
 };

@@ -22,6 +22,10 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    // Back dismisses the board over the solved level, unless a button is already at work.
+    void OnBack() override {
+        if (mCanClose) Close();
+    }
 
     void OnAgainBtnClick();
     void OnNextBtnClick();

@@ -56,6 +56,14 @@
 
 namespace {
 
+// A phone's system back key asks whether to quit; at a desk, Escape and the mouse's back
+// button step back through the boards and screens.
+#ifdef __ANDROID__
+constexpr BackRule BACK_RULE = BackRule::eAskToQuit;
+#else
+constexpr BackRule BACK_RULE = BackRule::eStepBack;
+#endif
+
 platform::Task PreloadScreens() {
     ZRKUIManager& ui = ZRKUIManager::Inst();
     std::vector<std::string> preload = ui.GetPreloadUI();
@@ -71,7 +79,7 @@ void GameComposition::Install() {
     RegisterScreens();
     ZRKMain::RegisterTemplateType();
     ZRKGame::Use(Wiring());
-    ZRKUIQuit::RouteQuitRequests();
+    ZRKUIQuit::RouteQuitRequests(BACK_RULE);
 }
 
 void GameComposition::RegisterScreens() {
