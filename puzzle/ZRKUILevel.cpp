@@ -27,6 +27,7 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "shell/ZRKAudioManager.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
@@ -43,6 +44,7 @@ constexpr float HINT_ALPHA = 0.2f, HINT_ALPHA_HIGH = 0.6f;
 constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also after a harvest is undone
 constexpr int BOARD_SCALE_TEST_ID = 2;
 constexpr int NO_FINISH_SOUND_TEST_ID = 3;
+constexpr float RIPE_BEAT_TIME = 0.6f;
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
@@ -767,16 +769,13 @@ void ZRKUILevel::EnableFinishedPieceCollider(bool isEnable) {
 
 platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     EnableLevelBtns(false);
-    if (!isFirstLevelGuide) {
-        auto setLights = [this](bool on) {
-            for (int id : mFinishPiece)
-                if (platform::Node* move = mPieceInfoDic.at(id)->MovedTarns)
-                    for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
-        };
-        setLights(true);
-        co_await mShowClock->Wait(0.2f);
-        setLights(false);
-
+    SetPlacedLights(true);
+    co_await mShowClock->Wait(0.2f);
+    SetPlacedLights(false);
+    if (isFirstLevelGuide) {
+        // The tutorial's own short show: its crops grow once, ring by ring, before the next level.
+        co_await CoGrowRings(false);
+    } else {
         std::shared_ptr<platform::TrackEntry> weather;
         if (mRound == 1 && mStartIdx <= 1)
             weather = mLevelAnimation->CloudAnimation("animation", false);
@@ -793,16 +792,7 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
                 co_await platform::NextFrame();
             move->localScale = {1, 1, 1};
         }
-
-        mCyclesTransList.clear();
-        mCyclesAniList.clear();
-        MatchCycleTrans(mBoard.Rings());
-        int growth = std::max(mStartIdx, mRound);
-        if (growth < 4) {
-            co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
-            if (mRound == 3 || mStartIdx == 3)
-                co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
-        }
+        co_await CoGrowRings(mRound == 3 || mStartIdx == 3);
     }
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
     co_await mShowClock->Wait(0.6f);
@@ -832,8 +822,26 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     } else if (rewardLevel) {
         OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
     } else {
-        OpenScreen("Settlement", {mLevelId, firstFinish});
+        OpenScreen(ZRKUIChapterDone::ResultScreen(mLevelId, firstFinish), {mLevelId, firstFinish});
     }
+}
+
+void ZRKUILevel::SetPlacedLights(bool on) {
+    for (int id : mFinishPiece)
+        if (platform::Node* move = mPieceInfoDic.at(id)->MovedTarns)
+            for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
+}
+
+platform::Task ZRKUILevel::CoGrowRings(bool harvest) {
+    mCyclesTransList.clear();
+    mCyclesAniList.clear();
+    MatchCycleTrans(mBoard.Rings());
+    int growth = std::max(mStartIdx, mRound);
+    if (growth >= 4) co_return;
+    co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
+    // The grown field stays in view a moment before anything covers or harvests it.
+    co_await mShowClock->Wait(RIPE_BEAT_TIME);
+    if (harvest) co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
 }
 
 void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {

@@ -124,6 +124,9 @@ public:
     // ---- completion ----
     void OnLevelFinish();
     platform::Task CoLevelFinish(bool isFirstLevelGuide);
+    void SetPlacedLights(bool on);
+    // The crops grow ring by ring from the centre, then are harvested if asked.
+    platform::Task CoGrowRings(bool harvest);
     void TryIncCollectCropCount();
     void EnableFinishedPieceCollider(bool isEnable);
 

@@ -35,6 +35,7 @@
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "puzzle/ZRKUILevel.h"
 #include "puzzle/ZRKUILevelReward.h"
 #include "puzzle/ZRKUIMainView.h"
@@ -84,9 +85,10 @@ void GameComposition::Install() {
 
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
-                                  ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign, ZRKUIRate,
-                                  ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest>();
+                                  ZRKUIChapterDone, ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin,
+                                  ZRKUISetting, ZRKUIQuit, ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer,
+                                  ZRKUISign, ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips,
+                                  ZRKUIDailyQuest>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {

@@ -72,8 +72,8 @@ TEST_F(GameRoadTest, TheWholeRoadRunsAndEveryScreenshotIsTaken) {
     ASSERT_EQ(sCode, 0) << sOutput;
     for (const char* shot :
          {"00-sign", "01-main-view", "02-setting", "03-select-chapter", "04-maxin", "05-diamonds-short",
-          "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward", "11-chapters-after",
-          "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
+          "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward", "10b-chapter-done",
+          "11-chapters-after", "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
         std::ifstream png(sDir / (std::string(shot) + ".png"), std::ios::binary);
         char magic[4] = {};
         png.read(magic, 4);
@@ -132,8 +132,11 @@ TEST_F(GameRoadTest, EveryLevelOfTheChapterIsSolvedAndSettledInTurn) {
         Json level = Top("level-" + id + ".json");
         EXPECT_EQ(level["name"], "Level") << id;
         EXPECT_EQ(Label(level, "LevelTitle"), "Level " + std::to_string(n)) << id;
-        EXPECT_TRUE(Shows("settlement-" + id + ".json", "Settlement")) << id;
+        EXPECT_TRUE(Shows("settlement-" + id + ".json", n < 30 ? "Settlement" : "ChapterDone")) << id;
     }
+    Json done = Top("settlement-2_30.json");
+    EXPECT_EQ(Label(done, "Board/LabelTitle"), "Chapter Complete!");
+    EXPECT_EQ(Label(done, "Board/Flowers/Label"), "30/30");
     // The sign-in gift and the reward levels paid their diamonds on the way.
     EXPECT_EQ(Label(Top("level-2_1.json"), "Diamond/DiamondLabel"), "45");
     EXPECT_EQ(Label(Top("level-2_30.json"), "Diamond/DiamondLabel"), "65");

@@ -37,6 +37,7 @@
 #include "platform/Resources.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "puzzle/ZRKUILevel.h"
 #include "puzzle/ZRKUILevelReward.h"
 #include "puzzle/ZRKUIMainView.h"
@@ -60,9 +61,10 @@
 void GameFixture::SetUp() {
     UIFixture::SetUp();
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
-                                  ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting, ZRKUIMessage,
-                                  ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign, ZRKUIRate,
-                                  ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest>();
+                                  ZRKUIChapterDone, ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting,
+                                  ZRKUIMessage, ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign,
+                                  ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips,
+                                  ZRKUIDailyQuest>();
     ZRKMain::RegisterTemplateType();
     ZRKGame::Wiring game;
     game.preloadModules = [] {
