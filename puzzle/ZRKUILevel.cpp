@@ -166,6 +166,7 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     LoadMap(levelId);
     LoadRound(levelId);
+    ShowSolvedBadge(mIsNeedReset);
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
     if (mIsLeaveAlreadyFinished)
@@ -318,8 +319,10 @@ void ZRKUILevel::LoadRound(const std::string& levelId) {
         MapHexaStyle(mMapHexaList[static_cast<size_t>(cell)]->GetNode(), obstacle.HexaType);
     }
 
+    mSolvedUpper.clear();
     for (ZRKPieceInfo& piece : mNormalPieceList) BuildPiece(piece, level->CropList, cropTemplates);
     for (ZRKPieceInfo& piece : mInterferencePieceList) BuildPiece(piece, level->CropList, cropTemplates);
+    for (auto& [cell, upper] : mSolvedUpper) mMapHexaList[static_cast<size_t>(cell)]->ShowFilled();
 }
 
 void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropList,
@@ -361,7 +364,7 @@ void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropLi
         move->SetParent(mMapRoot, false);
         move->ResetTransform();
         move->localPosition = piece.HintPos;
-        CheckHintPoint(move);
+        ShowSolvedCells(move);
     }
 }
 
@@ -422,7 +425,12 @@ ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
                : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
 }
 
-void ZRKUILevel::CheckHintPoint(platform::Node* node) {
+void ZRKUILevel::ShowSolvedBadge(bool show) {
+    if (platform::Node* badge = ZRKGetChild("SolvedBadge")) badge->SetActive(show);
+}
+
+void ZRKUILevel::ForObstacleHexas(platform::Node* node,
+                                  const std::function<void(int, HexagonType, platform::Node*)>& visit) {
     for (const ObstacleData& obstacle : mObstacleList) {
         if (!Board::IsObstacle(obstacle.HexaType)) continue;
         const int cell = mBoard.Find(obstacle.MapHexaName);
@@ -432,10 +440,28 @@ void ZRKUILevel::CheckHintPoint(platform::Node* node) {
         for (size_t i = 0; i < node->ChildCount(); ++i) {
             platform::Node* hexa = node->Child(i);
             if (!HexGeometry::SameCell(hexa->localPosition, {local.x, local.y, 0})) continue;
-            hexa->SetActive(false);
+            visit(cell, obstacle.HexaType, hexa);
             break;
         }
     }
+}
+
+void ZRKUILevel::CheckHintPoint(platform::Node* node) {
+    ForObstacleHexas(node, [](int, HexagonType, platform::Node* hexa) { hexa->SetActive(false); });
+}
+
+void ZRKUILevel::ShowSolvedCells(platform::Node* move) {
+    // As the board looked when it was solved: a black hole keeps what it swallowed, a
+    // fill-twice cell shows the upper of its two pieces.
+    ForObstacleHexas(move, [this](int cell, HexagonType type, platform::Node* hexa) {
+        if (type != HexagonType::eFill2) {
+            hexa->SetActive(false);
+            return;
+        }
+        platform::Node*& upper = mSolvedUpper[cell];
+        if (upper) upper->SetActive(false);
+        upper = hexa;
+    });
 }
 
 // ---------------------------------------------------------------- the guide
@@ -564,7 +590,10 @@ void ZRKUILevel::Reset() {
 }
 
 platform::Task ZRKUILevel::CoReset() {
+    if (mIsNeedReset)
+        for (ZRKMapHexa* cell : mMapHexaList) cell->Reset();
     mIsNeedReset = false;
+    ShowSolvedBadge(false);
     if (!(mPieceLayout->localPosition == mLayoutOrgPos)) {
         platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, 0.2f);
         co_await platform::WaitSeconds(0.4f);

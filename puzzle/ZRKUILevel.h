@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -119,6 +120,11 @@ public:
     bool ShowHint();
     void DoShowHint(platform::Node* hint);
     void CheckHintPoint(platform::Node* node);
+    void ShowSolvedCells(platform::Node* move);
+    // Calls visit(cell, type, hexagon) for each of node's hexagons that lies on an obstacle cell.
+    void ForObstacleHexas(platform::Node* node, const std::function<void(int, HexagonType, platform::Node*)>& visit);
+    // The badge and the line that tell a level shown solved.
+    void ShowSolvedBadge(bool show);
     void HideAllHint();
 
     // ---- completion ----
@@ -162,6 +168,7 @@ private:
     Board mBoard;
     std::vector<ZRKMapHexa*> mMapHexaList;  // the nodes of mBoard's cells
     std::vector<ObstacleData> mObstacleList;
+    std::map<int, platform::Node*> mSolvedUpper;  // fill-twice cell -> the hexagon shown on it
 
     std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
     std::map<int, const ZRKPieceInfo*> mPieceInfoDic;

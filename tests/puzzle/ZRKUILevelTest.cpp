@@ -238,6 +238,33 @@ TEST_F(ZRKUILevelTest, AFinishedLevelOpensSolvedAndAgainSendsThePiecesBack) {
     EXPECT_TRUE(mFirstFinish.empty());  // a replay
 }
 
+TEST_F(ZRKUILevelTest, ASolvedFillTwiceCellShowsItsUpperPieceUnderTheSolvedBadgeUntilAgain) {
+    ZRKLevelModel::Inst().SaveFinishLevel(1, 3);
+    ASSERT_TRUE(OpenLevel("1_3"));
+    platform::Node* badge = mLevel->GetNode()->Find("SolvedBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->ActiveSelf());
+    // The column and the single hexagon both lie on the fill-twice cell: one of them shows.
+    Vec3 cell = Level().cells[0]->GetNode()->WorldPosition();
+    auto onCell = [&](bool visibleOnly) {
+        int n = 0;
+        for (int id : {0, 3})
+            for (size_t i = 0; i < Piece(id)->GetNode()->ChildCount(); ++i) {
+                platform::Node* hexa = Piece(id)->GetNode()->Child(i);
+                n += HexGeometry::SameCell(hexa->WorldPosition(), cell) && (!visibleOnly || hexa->ActiveSelf());
+            }
+        return n;
+    };
+    EXPECT_EQ(onCell(false), 2);
+    EXPECT_EQ(onCell(true), 1);
+
+    mLevel->Reset();
+    Seconds(1.f);
+    EXPECT_FALSE(badge->ActiveSelf());
+    for (int id : {0, 3}) EXPECT_TRUE(InTray(id)) << id;
+    EXPECT_EQ(Cell(0).coverCount, 0);
+}
+
 TEST_F(ZRKUILevelTest, AgainWithNothingPlacedDoesNothing) {
     ASSERT_TRUE(OpenLevel("1_1"));
     std::string music = platform::Engine::Get().GetAudio().CurrentMusic();
