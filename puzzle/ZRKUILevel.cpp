@@ -161,7 +161,9 @@ void ZRKUILevel::OnDestroy() {
 void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     UpdateWatchAdsBtn();
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
-        title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
+        title->text = Guide().IsFirstLevelGuide()
+                          ? "Tutorial"
+                          : "Level " + std::to_string(ZRKLevelModel::Inst().GetPlayerLevelNumber(levelId));
     ClearLevelLists();
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     LoadMap(levelId);

@@ -106,7 +106,7 @@ TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
     Json board = Top("04-maxin.json");
     EXPECT_EQ(board["name"], "Maxin");
     EXPECT_EQ(Label(board, "Board/BtnUnlock/Animation/DiamondCount"), "60");
-    EXPECT_EQ(Label(Top("05-diamonds-short.json"), "Bg/Msg"), "Your diamond is not enough!");
+    EXPECT_EQ(Label(Top("05-diamonds-short.json"), "Bg/Msg"), "You don't have enough diamonds!");
 
     Json levels = Top("06-select-level.json");
     EXPECT_EQ(levels["name"], "SelectLevel");
@@ -119,6 +119,7 @@ TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
 TEST_F(GameRoadTest, TheTutorialTakesOverTheFirstLevelAndTheLevelAskedForFollows) {
     Json guide = Top("07-guide.json");
     EXPECT_EQ(guide["name"], "Level");
+    EXPECT_EQ(Label(guide, "LevelTitle"), "Tutorial");
     EXPECT_EQ(Label(guide, "HandPanel/GuideTipLabel"), "Drag the pieces onto the field to cover every cell!");
     Json after = Top("08-after-guide.json");
     EXPECT_EQ(after["name"], "Level");
@@ -154,8 +155,8 @@ TEST_F(GameRoadTest, PastTheChapterBoundaryTheNextChapterIsOpenByFlowers) {
 
     EXPECT_EQ(Label(Top("12-next-chapter.json"), "Title"), "Orchard Hill");
     EXPECT_EQ(Label(Top("13-level-locked.json"), "Bg/Msg"), "The level is locked!");
-    EXPECT_EQ(Label(Top("14-level-3_1.json"), "LevelTitle"), "Level 1");
-    EXPECT_EQ(Label(Top("15-level-3_2.json"), "LevelTitle"), "Level 2");
+    EXPECT_EQ(Label(Top("14-level-3_1.json"), "LevelTitle"), "Level 31");
+    EXPECT_EQ(Label(Top("15-level-3_2.json"), "LevelTitle"), "Level 32");
     EXPECT_EQ(Label(Top("16-back-to-levels.json"), "Title"), "Orchard Hill");
     Json back = Top("17-back-to-chapters.json");
     EXPECT_EQ(back["name"], "SelectChapter");
