@@ -45,6 +45,7 @@ constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also aft
 constexpr int BOARD_SCALE_TEST_ID = 2;
 constexpr int NO_FINISH_SOUND_TEST_ID = 3;
 constexpr float RIPE_BEAT_TIME = 0.6f;
+constexpr float TRAY_CROP_SIZE = 96.f;  // of a 94-wide hexagon, before the tray's scale
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
@@ -132,6 +133,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
     mFrameCallback = platform::Engine::Get().AddFrameCallback([this] {
+        UpdateTrayCrops();
         if (!ZRKLevelManager::Inst().mIsPlayingLevel) return;
         float dt = platform::Engine::Get().GetClock().DeltaTime();
         ZRKGameTimeModel::Inst().addGameTime(dt);
@@ -178,6 +180,7 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
 }
 
 void ZRKUILevel::ClearLevelLists() {
+    mTrayCropShown.clear();
     mBoard = Board();
     mMapHexaList.clear();
     mHintObjectDic.clear();
@@ -387,12 +390,46 @@ platform::Node* ZRKUILevel::BuildMoveHexa(platform::Node* parent, const ZRKHexaI
         figure->localPosition = data->OffsetList[static_cast<size_t>(mRound - 1)];
     auto* ani = figure->GetOrAddComponent<platform::Animator>();
     PlayCropIdle(ani);
-    if (!isGhost) mCropAniList.push_back(ani);
+    if (!isGhost) {
+        mCropAniList.push_back(ani);
+        AddTrayCrop(hexa, crop);
+    }
     figure->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "CropRenderQ"), false);
     if (platform::Node* particle = hexa->Find("Crop/Particle"))
         particle->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "ParticleRenderQ"),
                                                                          false);
     return hexa;
+}
+
+void ZRKUILevel::AddTrayCrop(platform::Node* hexa, Crop crop) {
+    // In the small tray the growing figure is hard to tell apart: the ripe crop stands in for
+    // it there, as large as the hexagon allows.
+    std::string name = CropName(crop);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    platform::Node* icon = hexa->AddChild("TrayCrop");
+    auto* sprite = icon->AddComponent<platform::Sprite>();
+    sprite->spriteName = "crop_" + name + "_3";
+    sprite->width = TRAY_CROP_SIZE;
+    sprite->height = TRAY_CROP_SIZE;
+    sprite->depth = CROP_RENDER_QUEUE;
+    icon->SetActive(false);
+}
+
+void ZRKUILevel::UpdateTrayCrops() {
+    for (auto& [id, info] : mPieceInfoDic) {
+        ZRKDragDropItem* drag = GetDragItem(id);
+        if (!drag) continue;
+        bool inTray = !drag->mIsAttach2Map && !drag->mIsDraging;
+        auto shown = mTrayCropShown.find(id);
+        if (shown != mTrayCropShown.end() && shown->second == inTray) continue;
+        mTrayCropShown[id] = inTray;
+        platform::Node* move = info->MovedTarns;
+        for (size_t i = 0; i < move->ChildCount(); ++i) {
+            platform::Node* hexa = move->Child(i);
+            SetChildActive(hexa, "TrayCrop", inTray);
+            SetChildActive(hexa, "Crop", !inTray);
+        }
+    }
 }
 
 void ZRKUILevel::PlayCropIdle(platform::Animator* ani) const {

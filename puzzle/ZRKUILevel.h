@@ -121,6 +121,9 @@ public:
     void DoShowHint(platform::Node* hint);
     void CheckHintPoint(platform::Node* node);
     void ShowSolvedCells(platform::Node* move);
+    void AddTrayCrop(platform::Node* hexa, Crop crop);
+    // Pieces in the tray show their ripe crop; on the board or in the hand, the growing one.
+    void UpdateTrayCrops();
     // Calls visit(cell, type, hexagon) for each of node's hexagons that lies on an obstacle cell.
     void ForObstacleHexas(platform::Node* node, const std::function<void(int, HexagonType, platform::Node*)>& visit);
     // The badge and the line that tell a level shown solved.
@@ -168,7 +171,9 @@ private:
     Board mBoard;
     std::vector<ZRKMapHexa*> mMapHexaList;  // the nodes of mBoard's cells
     std::vector<ObstacleData> mObstacleList;
-    std::map<int, platform::Node*> mSolvedUpper;  // fill-twice cell -> the hexagon shown on it
+    std::map<int, platform::Node*> mSolvedUpper;
+    std::map<int, bool>
+        mTrayCropShown;  // piece id -> its tray crops are showing  // fill-twice cell -> the hexagon shown on it
 
     std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
     std::map<int, const ZRKPieceInfo*> mPieceInfoDic;

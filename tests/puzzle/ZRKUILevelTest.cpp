@@ -310,9 +310,13 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     mLevel->Reset();
     Seconds(1.f);
     EXPECT_TRUE(Level().cropRings.empty());
-    EXPECT_TRUE(flown->ActiveSelf());
+    // Back in the tray the ripe crop stands in for the growing one; on the board it is back.
+    EXPECT_FALSE(flown->ActiveSelf());
+    EXPECT_TRUE(flown->Parent()->Find("TrayCrop")->ActiveSelf());
     Solve({3, 0, 1, 2});
     ASSERT_TRUE(mLevel->IsFinish());
+    EXPECT_TRUE(flown->ActiveSelf());
+    EXPECT_FALSE(flown->Parent()->Find("TrayCrop")->ActiveSelf());
     EXPECT_EQ(model.ReadCollectCropCount(Crop::eStrawberry), 3);
     EXPECT_EQ(collected, 1);
 }
