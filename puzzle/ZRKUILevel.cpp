@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/ZRKEvent.h"
 #include "features/ZRKDailyQuestManager.h"
@@ -170,6 +171,7 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     LoadMap(levelId);
     LoadRound(levelId);
+    ShowChapterField(ZRKLevelManager::GetLevelChapter(levelId));
     ShowSolvedBadge(mIsNeedReset);
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
@@ -462,6 +464,16 @@ ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
     return it == mPieceInfoDic.end() || !it->second->MovedTarns
                ? nullptr
                : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
+}
+
+void ZRKUILevel::ShowChapterField(int chapter) {
+    auto* background = ZRKGetChild<platform::Sprite>("Background");
+    if (!background) return;
+    // Each chapter's own field where its art exists, else the common meadow.
+    std::string own = "bg_level_" + std::to_string(chapter);
+    std::error_code ec;
+    bool exists = std::filesystem::exists(platform::Engine::Get().DataPath() + "/sprites/" + own + ".svg", ec);
+    background->spriteName = exists ? own : "bg_level";
 }
 
 void ZRKUILevel::ShowSolvedBadge(bool show) {

@@ -128,6 +128,7 @@ public:
     void ForObstacleHexas(platform::Node* node, const std::function<void(int, HexagonType, platform::Node*)>& visit);
     // The badge and the line that tell a level shown solved.
     void ShowSolvedBadge(bool show);
+    void ShowChapterField(int chapter);
     void HideAllHint();
 
     // ---- completion ----

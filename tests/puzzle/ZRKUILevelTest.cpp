@@ -3,6 +3,7 @@
 #include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/Sprite.h"
 #include "puzzle/Autoplay.h"
 #include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKDragDropItem.h"
@@ -263,6 +264,14 @@ TEST_F(ZRKUILevelTest, ASolvedFillTwiceCellShowsItsUpperPieceUnderTheSolvedBadge
     EXPECT_FALSE(badge->ActiveSelf());
     for (int id : {0, 3}) EXPECT_TRUE(InTray(id)) << id;
     EXPECT_EQ(Cell(0).coverCount, 0);
+}
+
+TEST_F(ZRKUILevelTest, EachChapterHasItsOwnFieldAndTheCommonMeadowStandsInForOneWithout) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    auto* background = mLevel->GetNode()->Find("Background")->GetComponent<platform::Sprite>();
+    EXPECT_EQ(background->spriteName, "bg_level_1");
+    mLevel->ShowChapterField(99);
+    EXPECT_EQ(background->spriteName, "bg_level");
 }
 
 TEST_F(ZRKUILevelTest, AgainWithNothingPlacedDoesNothing) {
