@@ -33,6 +33,7 @@
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
+#include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
@@ -46,6 +47,10 @@ constexpr int CROP_RENDER_QUEUE = 7;  // a piece hexagon's crop marker, also aft
 constexpr int BOARD_SCALE_TEST_ID = 2;
 constexpr int NO_FINISH_SOUND_TEST_ID = 3;
 constexpr float RIPE_BEAT_TIME = 0.6f;
+constexpr float FLOWER_FLY_TIME = 0.7f;
+constexpr float FLYING_FLOWER_SIZE = 96.f;
+constexpr int FLYING_FLOWER_DEPTH = 40;  // above the board and the top bar
+const platform::Vec3 FLOWER_FLY_CTRL{-220, 120, 0};
 constexpr float TRAY_CROP_SIZE = 96.f;  // of a 94-wide hexagon, before the tray's scale
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
@@ -171,6 +176,7 @@ void ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     LoadMap(levelId);
     LoadRound(levelId);
+    ShowFlowerCount();
     ShowChapterField(ZRKLevelManager::GetLevelChapter(levelId));
     ShowSolvedBadge(mIsNeedReset);
     TryTriggerGuide();
@@ -873,6 +879,7 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
             move->localScale = {1, 1, 1};
         }
         co_await CoGrowRings(mRound == 3 || mStartIdx == 3);
+        if (!mIsLeaveAlreadyFinished && !Daily().IsStartingDailyQuest()) co_await CoFlowerFly();
     }
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
     co_await mShowClock->Wait(0.6f);
@@ -904,6 +911,35 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     } else {
         OpenScreen(ZRKUIChapterDone::ResultScreen(mLevelId, firstFinish), {mLevelId, firstFinish});
     }
+}
+
+platform::Task ZRKUILevel::CoFlowerFly() {
+    platform::Node* count = ZRKGetChild("Flower/Icon");
+    if (!count) co_return;
+    // The flower this first finish earned rises from the field and lands on the count.
+    platform::Node* flower = GetNode()->AddChild("FlyingFlower");
+    auto* sprite = flower->AddComponent<platform::Sprite>();
+    sprite->spriteName = "icon_flower";
+    sprite->width = sprite->height = FLYING_FLOWER_SIZE;
+    sprite->depth = FLYING_FLOWER_DEPTH;
+    platform::Vec3 from = mMapRoot->WorldPosition();
+    flower->SetWorldPosition(from);
+    flower->localScale = {0.3f, 0.3f, 1};
+    platform::Tween::ScaleTo(flower, {1.2f, 1.2f, 1}, 0.25f, platform::Ease::OutBack);
+    co_await mShowClock->Wait(0.35f);
+    // The flight carries a copy; the flower itself has risen and goes.
+    ZRKCommAnimation::CollectEffect(flower, from, count->WorldPosition(), FLOWER_FLY_TIME, FLOWER_FLY_CTRL);
+    flower->Destroy();
+    co_await mShowClock->Wait(FLOWER_FLY_TIME);
+    ShowFlowerCount();
+    count->localScale = {1.4f, 1.4f, 1};
+    platform::Tween::ScaleTo(count, {1, 1, 1}, 0.3f, platform::Ease::OutBack);
+    co_await mShowClock->Wait(0.3f);
+}
+
+void ZRKUILevel::ShowFlowerCount() {
+    if (auto* label = ZRKGetChild<platform::Label>("Flower/Label"))
+        label->text = std::to_string(ZRKLevelModel::Inst().ReadTotalFlower());
 }
 
 void ZRKUILevel::SetPlacedLights(bool on) {

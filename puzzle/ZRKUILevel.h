@@ -137,6 +137,9 @@ public:
     void SetPlacedLights(bool on);
     // The crops grow ring by ring from the centre, then are harvested if asked.
     platform::Task CoGrowRings(bool harvest);
+    // The flower of a first finish flies from the field to the flower count.
+    platform::Task CoFlowerFly();
+    void ShowFlowerCount();
     void TryIncCollectCropCount();
     void EnableFinishedPieceCollider(bool isEnable);
 

@@ -3,6 +3,7 @@
 #include "core/ZRKEvent.h"
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/Autoplay.h"
 #include "puzzle/HexGeometry.h"
@@ -87,9 +88,13 @@ TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSe
     EXPECT_EQ(Level().lastReport.WrongNum, 3);
     EXPECT_EQ(Level().lastReport.StringLevelName, "0101");
 
-    // Nothing can be picked up during the show; the settlement follows it.
+    // Nothing can be picked up during the show; the earned flower lands on the count before
+    // the settlement follows.
     EXPECT_FALSE(Level().colliders.at(0)->Enabled());
+    auto* flowers = mLevel->GetNode()->Find("Flower/Label")->GetComponent<platform::Label>();
+    EXPECT_EQ(flowers->text, "0");
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
+    EXPECT_EQ(flowers->text, "1");
 }
 
 TEST_F(ZRKUILevelTest, APieceDroppedOffTheBoardGoesBackAndOnlyATakenBackPieceCountsAMove) {
