@@ -106,6 +106,28 @@ TEST_F(BackKeyTest, BackClosesTheTopBoardOrStepsBackAndOnlyTheMainViewAsksToQuit
     EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
 }
 
+TEST_F(BackKeyTest, EveryBoardAndScreenOfTheMainViewAndTheExplanationCardCloseOnBack) {
+    StartGame();
+    Escape();
+    ASSERT_TRUE(RunUntil([] { return !IsOpen("MiddleLayer"); }, 3.f));
+    for (const char* button : {"QuestBtn", "DailyBtn", "RechargeBtn"}) {
+        TapOn("MainView", std::string("BtnNode/") + button);
+        ASSERT_NE(Top(), "MainView") << button;
+        Escape();
+        EXPECT_EQ(Top(), "MainView") << button;
+    }
+    // The explanation card of a level's first extra piece: back dismisses it like its button.
+    ZRKUIManager::Inst().OpenUI("Level", {std::string("4_11")});
+    ASSERT_TRUE(RunUntil([] { return IsOpen("Guide"); }, 3.f));
+    Seconds(0.5f);
+    Escape();
+    EXPECT_EQ(Top(), "Level");
+    ZRKUIManager::Inst().OpenUI("Level", {std::string("4_14")});  // the same guide, done: no card
+    Seconds(1.f);
+    EXPECT_FALSE(IsOpen("Guide"));
+    EXPECT_FALSE(mLog.Contains(platform::LogLevel::Error, ""));
+}
+
 TEST_F(BackKeyTest, ABoardOverTheCompletionShowHoldsItUntilItCloses) {
     StartGame();
     Escape();
