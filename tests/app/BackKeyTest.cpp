@@ -116,6 +116,13 @@ TEST_F(BackKeyTest, EveryBoardAndScreenOfTheMainViewAndTheExplanationCardCloseOn
         Escape();
         EXPECT_EQ(Top(), "MainView") << button;
     }
+    for (const char* board : {"CommonBoard", "Rate", "LocalNotification", "Test"}) {
+        ZRKUIManager::Inst().OpenUI(board, {std::string("Title")});
+        ASSERT_TRUE(RunUntil([board] { return IsOpen(board); }, 3.f)) << board;
+        Seconds(0.5f);
+        Escape();
+        EXPECT_EQ(Top(), "MainView") << board;
+    }
     // The explanation card of a level's first extra piece: back dismisses it like its button.
     ZRKUIManager::Inst().OpenUI("Level", {std::string("4_11")});
     ASSERT_TRUE(RunUntil([] { return IsOpen("Guide"); }, 3.f));
