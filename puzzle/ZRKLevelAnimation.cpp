@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/ShowClock.h"
 
@@ -12,6 +13,7 @@ constexpr float DROP_SQUASH_TIME = 0.08f;
 constexpr float DROP_SPRING_TIME = 0.12f;
 constexpr float RING_DELAY = 0.05f;
 constexpr int HARVEST_DEPTH_BONUS = 80;
+constexpr float HARVEST_COUNT_TIME = 0.5f;
 
 platform::Animator* AnimatorAt(platform::Node* root, const std::string& path) {
     platform::Node* n = root->Find(path);
@@ -34,6 +36,7 @@ void ZRKLevelAnimation::Awake() {
     mHarvestDestination = screen->Find("TopAnchor/HarvestAniTarget");
     mSunCloudParticle = screen->Find("Particle/sg1");
     mClock = screen->GetComponent<ShowClock>();
+    if (platform::Node* count = screen->Find("Harvest/Count")) mHarvestCount = count->GetComponent<platform::Label>();
     if (platform::Node* acc = screen->Find("Harvest/Acc"))
         if (auto* tween = acc->GetComponent<platform::Tween>()) mAccCurve = tween->ease;
 }
@@ -123,6 +126,8 @@ platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::
 
 platform::Task ZRKLevelAnimation::HarvestAnimation(HolderRings cycleTransList, Rings cropAniList) {
     if (mHarvestObj) mHarvestObj->SetActive(true);
+    mHarvested = 0;
+    if (mHarvestCount) mHarvestCount->text = "";
     StartTask(CoCropAnimation(cropAniList, 4, true));
     if (mHarvestAni) {
         auto entry = mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH", false);
@@ -130,12 +135,20 @@ platform::Task ZRKLevelAnimation::HarvestAnimation(HolderRings cycleTransList, R
         mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH2", true);
     }
     int depth = HARVEST_DEPTH_BONUS;
+    int flying = 0;
     for (const auto& ring : cycleTransList) {
         for (platform::Node* holder : ring)
-            if (holder) StartTask(CoCropFlyAni(holder, depth--));
+            if (holder) {
+                StartTask(CoCropFlyAni(holder, depth--));
+                ++flying;
+            }
         co_await Wait(0.1f);
     }
     co_await Wait(0.2f);
+    // The basket leaves only once the last crop is in and its count has been seen.
+    const int* landed = &mHarvested;
+    co_await platform::WaitUntil([landed, flying] { return *landed >= flying; });
+    co_await Wait(HARVEST_COUNT_TIME);
     if (mHarvestAni) {
         auto entry = mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH3", false);
         co_await entry->Completed();
@@ -162,6 +175,12 @@ platform::Task ZRKLevelAnimation::CoCropFlyAni(platform::Node* cycleTrans, int a
     co_await Wait(0.21f);
     platform::Tween::ScaleTo(cycleTrans, {0.7f, 0.5f, 1}, 0.19f);
     co_await Wait(0.19f);
-    // Landed in the basket: the flown crop must not linger in the top bar.
+    // Landed in the basket: the flown crop must not linger in the top bar; the basket counts it.
     cycleTrans->SetActive(false);
+    ++mHarvested;
+    if (mHarvestCount) {
+        mHarvestCount->text = "+" + std::to_string(mHarvested);
+        mHarvestCount->GetNode()->localScale = {1.3f, 1.3f, 1};
+        platform::Tween::ScaleTo(mHarvestCount->GetNode(), {1, 1, 1}, 0.15f);
+    }
 }

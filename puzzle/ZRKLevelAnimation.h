@@ -9,6 +9,7 @@
 
 namespace platform {
 class Animator;
+class Label;
 class TrackEntry;
 }  // namespace platform
 class ShowClock;
@@ -44,6 +45,8 @@ public:
     platform::Ease mAccCurve = platform::Ease::InQuad;
     platform::Node* mSunCloudParticle = nullptr;
     const ShowClock* mClock = nullptr;
+    platform::Label* mHarvestCount = nullptr;  // "+n" beside the basket as the crops land
+    int mHarvested = 0;
 
 private:
     // Show time when the screen has a show clock (it stops under a board), else game time.

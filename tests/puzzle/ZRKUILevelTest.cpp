@@ -319,6 +319,12 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     EXPECT_FALSE(flown->Parent()->Find("Bg")->ActiveSelf());
     // A landed crop is gone from the top bar, and "again" puts it back on its hexagon.
     EXPECT_FALSE(flown->ActiveSelf());
+    // The basket counted every crop in before it left.
+    int crops = 0;
+    for (const auto& ring : Level().cropRings)
+        for (platform::Node* holder : ring) crops += holder != nullptr;
+    auto* basketCount = mLevel->GetNode()->Find("Harvest/Count")->GetComponent<platform::Label>();
+    EXPECT_EQ(basketCount->text, "+" + std::to_string(crops));
 
     ZRKUIManager::Inst().CloseUI("Settlement");
     mLevel->Reset();
