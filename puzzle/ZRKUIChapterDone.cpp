@@ -28,7 +28,7 @@ void ZRKUIChapterDone::OnOpen(const platform::Args& args) {
     bool lastChapter = model.GetNextLevel(mLevelId).empty();
     SetText("Board/LabelTitle", lastChapter ? "Valley Harvested!" : "Chapter Complete!");
     SetText("Board/LabelChapter", name);
-    SetText("Board/LabelText", lastChapter ? "You have farmed every field there is.\nA true master farmer!"
+    SetText("Board/LabelText", lastChapter ? "You farmed every last field.\nA true master farmer!"
                                            : "Every field is harvested.\nNew fields wait for you!");
     SetText("Board/Flowers/Label",
             std::to_string(model.ReadChapterFlower(chapter)) + "/" + std::to_string(data ? data->LevelCount : 0));
