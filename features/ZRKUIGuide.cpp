@@ -17,6 +17,8 @@ void ZRKUIGuide::OnInit() {
 
 void ZRKUIGuide::OnOpen(const platform::Args& args) {
     auto guideId = static_cast<GuideId>(platform::ArgAs<int>(args, 0));
+    // The extra-piece card shows a piece that belongs nowhere; the cell cards their cell.
+    if (platform::Node* extra = ZRKGetChild("ExtraPiece")) extra->SetActive(guideId == GuideId::eInterferenceLevel);
     switch (guideId) {
     case GuideId::eInterferenceLevel:
         if (mHexa) mHexa->SetActive(false);

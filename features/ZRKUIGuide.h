@@ -16,6 +16,8 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnOkBtnClick();
+    // Back dismisses the card like OK, so the guide does not stay half done.
+    void OnBack() override { OnOkBtnClick(); }
 
     platform::Label* mTipsLabel = nullptr;
     platform::Node* mHexa = nullptr;

@@ -15,6 +15,9 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    // It closes itself once no board is due; back speaks only to the board it shows.
+    UIRole Role() const override { return UIRole::eScreen; }
+    void OnBack() override {}
     void OnDestroy() override { Subscribe(false); }
 
     void OnCloseBoardInMiddleLayer() { showBoard(); }

@@ -20,6 +20,8 @@ public:
     void OnDestroy() override;
 
     void OnBackBtnClick();
+    // A screen of its own: the completion show goes on beneath it (and pays there).
+    UIRole Role() const override { return UIRole::eScreen; }
     void OnDiamondBtnClick();
     void OnDiamondChange(int preNum, int curNum) { mDiamond.Change(preNum, curNum); }
 

@@ -13,6 +13,7 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    UIRole Role() const override { return UIRole::eNotice; }
 
     void OnGoBtnClick() { CloseWithAnimation(true); }
 

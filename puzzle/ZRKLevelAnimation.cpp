@@ -3,7 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/Tween.h"
 #include "platform/anim/Animator.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
+#include "puzzle/ShowClock.h"
 
 namespace {
 
@@ -11,6 +13,7 @@ constexpr float DROP_SQUASH_TIME = 0.08f;
 constexpr float DROP_SPRING_TIME = 0.12f;
 constexpr float RING_DELAY = 0.05f;
 constexpr int HARVEST_DEPTH_BONUS = 80;
+constexpr float HARVEST_COUNT_TIME = 0.5f;
 
 platform::Animator* AnimatorAt(platform::Node* root, const std::string& path) {
     platform::Node* n = root->Find(path);
@@ -32,8 +35,14 @@ void ZRKLevelAnimation::Awake() {
     mHarvestAni = AnimatorAt(screen, "Harvest/HarvestAni");
     mHarvestDestination = screen->Find("TopAnchor/HarvestAniTarget");
     mSunCloudParticle = screen->Find("Particle/sg1");
+    mClock = screen->GetComponent<ShowClock>();
+    if (platform::Node* count = screen->Find("Harvest/Count")) mHarvestCount = count->GetComponent<platform::Label>();
     if (platform::Node* acc = screen->Find("Harvest/Acc"))
         if (auto* tween = acc->GetComponent<platform::Tween>()) mAccCurve = tween->ease;
+}
+
+platform::WaitAwaiter ZRKLevelAnimation::Wait(float seconds) const {
+    return mClock ? mClock->Wait(seconds) : platform::WaitSeconds(seconds);
 }
 
 void ZRKLevelAnimation::DropAni(platform::Node* pieceObj) { StartTask(CoDropAni(pieceObj)); }
@@ -41,9 +50,9 @@ void ZRKLevelAnimation::DropAni(platform::Node* pieceObj) { StartTask(CoDropAni(
 platform::Task ZRKLevelAnimation::CoDropAni(platform::Node* pieceObj) {
     platform::Tween::ScaleTo(pieceObj, {0.96f, 0.96f, 1}, DROP_SQUASH_TIME);
     SetLights(pieceObj, true);
-    co_await platform::WaitSeconds(DROP_SQUASH_TIME);
+    co_await Wait(DROP_SQUASH_TIME);
     platform::Tween::ScaleTo(pieceObj, {1, 1, 1}, DROP_SPRING_TIME, platform::Ease::OutBack);
-    co_await platform::WaitSeconds(DROP_SPRING_TIME);
+    co_await Wait(DROP_SPRING_TIME);
     SetLights(pieceObj, false);
 }
 
@@ -67,9 +76,9 @@ std::shared_ptr<platform::TrackEntry> ZRKLevelAnimation::SunAnimation(const std:
 
 platform::Task ZRKLevelAnimation::SunCloudParticle(float delay, float duration) {
     if (!mSunCloudParticle) co_return;
-    co_await platform::WaitSeconds(delay);
+    co_await Wait(delay);
     mSunCloudParticle->SetActive(true);
-    co_await platform::WaitSeconds(duration);
+    co_await Wait(duration);
     mSunCloudParticle->SetActive(false);
 }
 
@@ -92,14 +101,14 @@ platform::Task ZRKLevelAnimation::CoCropAnimation(Rings aniList, int round, bool
             else
                 StartTask(CoCropMatureAni(ani, name, isLoop, finished));
         }
-        co_await platform::WaitSeconds(RING_DELAY);
+        co_await Wait(RING_DELAY);
     }
     while (*finished < total) co_await platform::NextFrame();
 }
 
 platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::string name, bool isLoop,
                                                   std::shared_ptr<int> finished) {
-    co_await platform::WaitSeconds(platform::Engine::Get().RandomFloat(0.03f, 0.05f));
+    co_await Wait(platform::Engine::Get().RandomFloat(0.03f, 0.05f));
     ani->ClearTrack(mDefaultTrack);
     auto entry = ani->SetAnimation(mDefaultTrack, name, isLoop);
     // A looping clip counts as grown after its first pass. The wait holds a plain pointer:
@@ -117,6 +126,8 @@ platform::Task ZRKLevelAnimation::CoCropMatureAni(platform::Animator* ani, std::
 
 platform::Task ZRKLevelAnimation::HarvestAnimation(HolderRings cycleTransList, Rings cropAniList) {
     if (mHarvestObj) mHarvestObj->SetActive(true);
+    mHarvested = 0;
+    if (mHarvestCount) mHarvestCount->text = "";
     StartTask(CoCropAnimation(cropAniList, 4, true));
     if (mHarvestAni) {
         auto entry = mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH", false);
@@ -124,12 +135,20 @@ platform::Task ZRKLevelAnimation::HarvestAnimation(HolderRings cycleTransList, R
         mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH2", true);
     }
     int depth = HARVEST_DEPTH_BONUS;
+    int flying = 0;
     for (const auto& ring : cycleTransList) {
         for (platform::Node* holder : ring)
-            if (holder) StartTask(CoCropFlyAni(holder, depth--));
-        co_await platform::WaitSeconds(0.1f);
+            if (holder) {
+                StartTask(CoCropFlyAni(holder, depth--));
+                ++flying;
+            }
+        co_await Wait(0.1f);
     }
-    co_await platform::WaitSeconds(0.2f);
+    co_await Wait(0.2f);
+    // The basket leaves only once the last crop is in and its count has been seen.
+    const int* landed = &mHarvested;
+    co_await platform::WaitUntil([landed, flying] { return *landed >= flying; });
+    co_await Wait(HARVEST_COUNT_TIME);
     if (mHarvestAni) {
         auto entry = mHarvestAni->SetAnimation(mDefaultTrack, "NCPTSH3", false);
         co_await entry->Completed();
@@ -146,16 +165,22 @@ platform::Task ZRKLevelAnimation::CoCropFlyAni(platform::Node* cycleTrans, int a
     platform::Vec3 down = cycleTrans->localPosition;
     down.y -= 10;
     platform::Tween::MoveTo(cycleTrans, down, 0.4f);
-    co_await platform::WaitSeconds(0.4f);
-    co_await platform::WaitSeconds(platform::Engine::Get().RandomFloat(0.08f, 0.11f));
+    co_await Wait(0.4f);
+    co_await Wait(platform::Engine::Get().RandomFloat(0.08f, 0.11f));
     platform::Tween::ScaleTo(cycleTrans, {1.1f, 0.9f, 1}, 0.21f);
     if (mHarvestDestination)
         platform::Tween::MoveTo(cycleTrans, mHarvestDestination->WorldPosition(), 0.4f, mAccCurve, true);
     if (platform::Node* bg = hexa->Find("Bg")) bg->SetActive(false);
     if (platform::Node* icon = hexa->Find("Icon")) platform::Tween::ScaleTo(icon, {0, 0, 1}, 0.21f);
-    co_await platform::WaitSeconds(0.21f);
+    co_await Wait(0.21f);
     platform::Tween::ScaleTo(cycleTrans, {0.7f, 0.5f, 1}, 0.19f);
-    co_await platform::WaitSeconds(0.19f);
-    // Landed in the basket: the flown crop must not linger in the top bar.
+    co_await Wait(0.19f);
+    // Landed in the basket: the flown crop must not linger in the top bar; the basket counts it.
     cycleTrans->SetActive(false);
+    ++mHarvested;
+    if (mHarvestCount) {
+        mHarvestCount->text = "+" + std::to_string(mHarvested);
+        mHarvestCount->GetNode()->localScale = {1.3f, 1.3f, 1};
+        platform::Tween::ScaleTo(mHarvestCount->GetNode(), {1, 1, 1}, 0.15f);
+    }
 }

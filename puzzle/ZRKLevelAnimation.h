@@ -9,8 +9,10 @@
 
 namespace platform {
 class Animator;
+class Label;
 class TrackEntry;
 }  // namespace platform
+class ShowClock;
 
 // The farm show around a level: the flash of a landing piece, clouds and sun, the crops
 // growing ring by ring from the board's centre, and the harvest flying off to the top.
@@ -42,8 +44,13 @@ public:
     platform::Node* mHarvestDestination = nullptr;
     platform::Ease mAccCurve = platform::Ease::InQuad;
     platform::Node* mSunCloudParticle = nullptr;
+    const ShowClock* mClock = nullptr;
+    platform::Label* mHarvestCount = nullptr;  // "+n" beside the basket as the crops land
+    int mHarvested = 0;
 
 private:
+    // Show time when the screen has a show clock (it stops under a board), else game time.
+    platform::WaitAwaiter Wait(float seconds) const;
     std::shared_ptr<platform::TrackEntry> Weather(platform::Animator* ani, const std::string& name, bool isLoop,
                                                   float particleTime);
     platform::Task SunCloudParticle(float delay, float duration);

@@ -242,6 +242,16 @@ const std::vector<const LevelData*>* ZRKLevelModel::GetChapterLevels(int chapter
     return it == mChapterLevelsDic.end() ? nullptr : &it->second;
 }
 
+int ZRKLevelModel::GetPlayerLevelNumber(const std::string& levelId) const {
+    const LevelData* level = GetLevelData(levelId);
+    if (!level) return ZRKLevelManager::GetLevelNum(levelId);
+    int before = 0;
+    for (const auto& [id, chapter] : mChapterDataDic)
+        if (id < level->ChapterId && chapter.Category != ChapterCategory::Guide) before += chapter.LevelCount;
+    const ChapterData* own = GetChapterData(level->ChapterId);
+    return own && own->Category == ChapterCategory::Guide ? level->LevelNum : before + level->LevelNum;
+}
+
 const std::vector<const ChapterData*>* ZRKLevelModel::GetChapterList(ChapterCategory category) const {
     auto it = mCategoryDic.find(category);
     return it == mCategoryDic.end() ? nullptr : &it->second;

@@ -39,6 +39,9 @@ public:
     const std::map<int, ChapterData>& GetAllChapter() const { return mChapterDataDic; }
     const std::vector<const ChapterData*>* GetChapterList(ChapterCategory category) const;
     std::string GetNextLevel(const std::string& levelId) const;
+    // The level's number counted through the chapters in order, the tutorial's chapter left out,
+    // so no two levels a player meets share a number; a tutorial level keeps its own.
+    int GetPlayerLevelNumber(const std::string& levelId) const;
     const std::vector<std::string>* GetPieceCountLevelList(int pieceCount) const;
     std::vector<std::string> GetAllLevelId() const;
     int GetHintDiamond() const { return mHintDiamond; }

@@ -74,6 +74,11 @@ void ZRKMapHexa::Reset() {
     }
 }
 
+void ZRKMapHexa::ShowFilled() {
+    if (platform::Animator* ani = ObstacleAni(); ani && Type() == HexagonType::eFill2)
+        ani->SetAnimation(0, "SLYS_sl2", false);
+}
+
 platform::Animator* ZRKMapHexa::ObstacleAni() const {
     platform::Node* n = GetNode()->Find("Obstacle/ObsAni");
     return n ? n->GetComponent<platform::Animator>() : nullptr;

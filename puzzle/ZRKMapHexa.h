@@ -30,6 +30,8 @@ public:
     // cell's stack, whose hexagons stay hidden.
     void Lift(platform::Node* hexa);
     void Reset();
+    // An obstacle drawn as it ends on a solved board, without covering the cell.
+    void ShowFilled();
 
     // The piece hexagons on a fill-twice cell, oldest first.
     const std::vector<platform::Node*>& Fill2Objects() const { return mFill2ObjList; }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "bridges/ZRKSdkHelper.h"
 #include "core/ZRKEvent.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
 #include "puzzle/HexGeometry.h"
+#include "puzzle/ShowClock.h"
 #include "puzzle/UIRewardType.h"
 #include "puzzle/ZRKDragDropItem.h"
 #include "puzzle/ZRKLevelAnimation.h"
@@ -29,11 +31,13 @@
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKMapHexa.h"
 #include "puzzle/ZRKRenderQueueModifier.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "shell/StatsData.h"
 #include "shell/ZRKAudioManager.h"
 #include "shell/ZRKGameTimeModel.h"
 #include "storage/ZRKDefSyncData.h"
 #include "storage/ZRKPlayerData.h"
+#include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 #include "ui/ZRKUIMessage.h"
 
@@ -50,6 +54,12 @@ constexpr int NO_FINISH_SOUND_TEST_ID = 3;
 // Play time of the first days after installation, and the one-time events at its milestones.
 constexpr int EARLY_DAYS = 3;
 constexpr std::pair<int, const char*> EARLY_PLAY_EVENTS[] = {{600, "T3_10"}, {1200, "T3_20"}, {1800, "T3_30"}};
+constexpr float RIPE_BEAT_TIME = 0.6f;
+constexpr float FLOWER_FLY_TIME = 0.7f;
+constexpr float FLYING_FLOWER_SIZE = 96.f;
+constexpr int FLYING_FLOWER_DEPTH = 40;  // above the board and the top bar
+const platform::Vec3 FLOWER_FLY_CTRL{-220, 120, 0};
+constexpr float TRAY_CROP_SIZE = 96.f;  // of a 94-wide hexagon, before the tray's scale
 const char* const LEVEL_BUTTONS[] = {"HintBtn", "BackBtn", "SettingBtn", "Diamond/AddBtn", "AgainBtn", "WatchAdsBtn"};
 
 ZRKGuideManager& Guide() { return ZRKGuideManager::Inst(); }
@@ -96,6 +106,8 @@ void ZRKUILevel::OnInit() {
     mDragDropRoot = ZRKGetChild("DragDropRoot");
     mLevelPanel = GetNode()->GetComponent<platform::Panel>();
     mHexagonTemplate = platform::Engine::Get().GetResources().Load(HEXAGON_TEMPLATE);
+    mShowClock = ZRKAddComponent<ShowClock>();
+    mShowClock->mHeld = [this] { return mFinishCo.Running() && ZRKUIManager::Inst().BoardAbove(mUIName); };
     mLevelAnimation = ZRKAddComponent<ZRKLevelAnimation>();
     mDiamond.Bind(GetNode());
     mLayoutOrgPos = mPieceLayout->localPosition;
@@ -135,6 +147,7 @@ void ZRKUILevel::OnOpen(const platform::Args& args) {
     if (Guide().IsFirstLevelGuide()) SetGuideTip(true);
     // Play time: every frame of a running level clock counts for today and for the level.
     mFrameCallback = platform::Engine::Get().AddFrameCallback([this] {
+        UpdateTrayCrops();
         if (!ZRKLevelManager::Inst().mIsPlayingLevel) return;
         float dt = platform::Engine::Get().GetClock().DeltaTime();
         ZRKGameTimeModel::Inst().addGameTime(dt);
@@ -164,7 +177,9 @@ void ZRKUILevel::OnDestroy() {
 bool ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
     UpdateWatchAdsBtn();
     if (auto* title = ZRKGetChild<platform::Label>("LevelTitle"))
-        title->text = "Level " + std::to_string(ZRKLevelManager::GetLevelNum(levelId));
+        title->text = Guide().IsFirstLevelGuide()
+                          ? "Tutorial"
+                          : "Level " + std::to_string(ZRKLevelModel::Inst().GetPlayerLevelNumber(levelId));
     ClearLevelLists();
     mPieceLayout->localPosition = {-ScreenWidth(), mLayoutOrgPos.y, 0};
     try {
@@ -179,6 +194,9 @@ bool ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
         ZRKUIMessage::QuickMsg(LEVEL_BROKEN_MESSAGE);
         return false;
     }
+    ShowFlowerCount();
+    ShowChapterField(ZRKLevelManager::GetLevelChapter(levelId));
+    ShowSolvedBadge(mIsNeedReset);
     TryTriggerGuide();
     mIsLeaveAlreadyFinished = ZRKLevelModel::Inst().IsLevelFinish(levelId);
     if (mIsLeaveAlreadyFinished)
@@ -189,6 +207,7 @@ bool ZRKUILevel::ShowLevel(const std::string& levelId, bool isShowGrowAni) {
 }
 
 void ZRKUILevel::ClearLevelLists() {
+    mTrayCropShown.clear();
     mBoard = Board();
     mMapHexaList.clear();
     mHintObjectDic.clear();
@@ -332,8 +351,10 @@ void ZRKUILevel::LoadRound(const std::string& levelId) {
         MapHexaStyle(mMapHexaList[static_cast<size_t>(cell)]->GetNode(), obstacle.HexaType);
     }
 
+    mSolvedUpper.clear();
     for (ZRKPieceInfo& piece : mNormalPieceList) BuildPiece(piece, level->CropList, cropTemplates);
     for (ZRKPieceInfo& piece : mInterferencePieceList) BuildPiece(piece, level->CropList, cropTemplates);
+    for (auto& [cell, upper] : mSolvedUpper) mMapHexaList[static_cast<size_t>(cell)]->ShowFilled();
 }
 
 void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropList,
@@ -375,7 +396,7 @@ void ZRKUILevel::BuildPiece(ZRKPieceInfo& piece, const std::vector<Crop>& cropLi
         move->SetParent(mMapRoot, false);
         move->ResetTransform();
         move->localPosition = piece.HintPos;
-        CheckHintPoint(move);
+        ShowSolvedCells(move);
     }
 }
 
@@ -396,12 +417,46 @@ platform::Node* ZRKUILevel::BuildMoveHexa(platform::Node* parent, const ZRKHexaI
         figure->localPosition = data->OffsetList[static_cast<size_t>(mRound - 1)];
     auto* ani = figure->GetOrAddComponent<platform::Animator>();
     PlayCropIdle(ani);
-    if (!isGhost) mCropAniList.push_back(ani);
+    if (!isGhost) {
+        mCropAniList.push_back(ani);
+        AddTrayCrop(hexa, crop);
+    }
     figure->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "CropRenderQ"), false);
     if (platform::Node* particle = hexa->Find("Crop/Particle"))
         particle->GetOrAddComponent<ZRKRenderQueueModifier>()->Add2Panel(mLevelPanel, WidgetAt(hexa, "ParticleRenderQ"),
                                                                          false);
     return hexa;
+}
+
+void ZRKUILevel::AddTrayCrop(platform::Node* hexa, Crop crop) {
+    // In the small tray the growing figure is hard to tell apart: the ripe crop stands in for
+    // it there, as large as the hexagon allows.
+    std::string name = CropName(crop);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    platform::Node* icon = hexa->AddChild("TrayCrop");
+    auto* sprite = icon->AddComponent<platform::Sprite>();
+    sprite->spriteName = "crop_" + name + "_3";
+    sprite->width = TRAY_CROP_SIZE;
+    sprite->height = TRAY_CROP_SIZE;
+    sprite->depth = CROP_RENDER_QUEUE;
+    icon->SetActive(false);
+}
+
+void ZRKUILevel::UpdateTrayCrops() {
+    for (auto& [id, info] : mPieceInfoDic) {
+        ZRKDragDropItem* drag = GetDragItem(id);
+        if (!drag) continue;
+        bool inTray = !drag->mIsAttach2Map && !drag->mIsDraging;
+        auto shown = mTrayCropShown.find(id);
+        if (shown != mTrayCropShown.end() && shown->second == inTray) continue;
+        mTrayCropShown[id] = inTray;
+        platform::Node* move = info->MovedTarns;
+        for (size_t i = 0; i < move->ChildCount(); ++i) {
+            platform::Node* hexa = move->Child(i);
+            SetChildActive(hexa, "TrayCrop", inTray);
+            SetChildActive(hexa, "Crop", !inTray);
+        }
+    }
 }
 
 void ZRKUILevel::PlayCropIdle(platform::Animator* ani) const {
@@ -436,7 +491,22 @@ ZRKDragDropItem* ZRKUILevel::GetDragItem(int pieceId) const {
                : it->second->MovedTarns->GetComponent<ZRKDragDropItem>();
 }
 
-void ZRKUILevel::CheckHintPoint(platform::Node* node) {
+void ZRKUILevel::ShowChapterField(int chapter) {
+    auto* background = ZRKGetChild<platform::Sprite>("Background");
+    if (!background) return;
+    // Each chapter's own field where its art exists, else the common meadow.
+    std::string own = "bg_level_" + std::to_string(chapter);
+    std::error_code ec;
+    bool exists = std::filesystem::exists(platform::Engine::Get().DataPath() + "/sprites/" + own + ".svg", ec);
+    background->spriteName = exists ? own : "bg_level";
+}
+
+void ZRKUILevel::ShowSolvedBadge(bool show) {
+    if (platform::Node* badge = ZRKGetChild("SolvedBadge")) badge->SetActive(show);
+}
+
+void ZRKUILevel::ForObstacleHexas(platform::Node* node,
+                                  const std::function<void(int, HexagonType, platform::Node*)>& visit) {
     for (const ObstacleData& obstacle : mObstacleList) {
         if (!Board::IsObstacle(obstacle.HexaType)) continue;
         const int cell = mBoard.Find(obstacle.MapHexaName);
@@ -446,10 +516,28 @@ void ZRKUILevel::CheckHintPoint(platform::Node* node) {
         for (size_t i = 0; i < node->ChildCount(); ++i) {
             platform::Node* hexa = node->Child(i);
             if (!HexGeometry::SameCell(hexa->localPosition, {local.x, local.y, 0})) continue;
-            hexa->SetActive(false);
+            visit(cell, obstacle.HexaType, hexa);
             break;
         }
     }
+}
+
+void ZRKUILevel::CheckHintPoint(platform::Node* node) {
+    ForObstacleHexas(node, [](int, HexagonType, platform::Node* hexa) { hexa->SetActive(false); });
+}
+
+void ZRKUILevel::ShowSolvedCells(platform::Node* move) {
+    // As the board looked when it was solved: a black hole keeps what it swallowed, a
+    // fill-twice cell shows the upper of its two pieces.
+    ForObstacleHexas(move, [this](int cell, HexagonType type, platform::Node* hexa) {
+        if (type != HexagonType::eFill2) {
+            hexa->SetActive(false);
+            return;
+        }
+        platform::Node*& upper = mSolvedUpper[cell];
+        if (upper) upper->SetActive(false);
+        upper = hexa;
+    });
 }
 
 // ---------------------------------------------------------------- the guide
@@ -578,7 +666,10 @@ void ZRKUILevel::Reset() {
 }
 
 platform::Task ZRKUILevel::CoReset() {
+    if (mIsNeedReset)
+        for (ZRKMapHexa* cell : mMapHexaList) cell->Reset();
     mIsNeedReset = false;
+    ShowSolvedBadge(false);
     if (!(mPieceLayout->localPosition == mLayoutOrgPos)) {
         platform::Tween::MoveTo(mPieceLayout, mLayoutOrgPos, 0.2f);
         co_await platform::WaitSeconds(0.4f);
@@ -664,6 +755,12 @@ void ZRKUILevel::OnWatchAdsBtnClick() {
         co_await platform::WaitSeconds(1.f);
         if (c) c->SetEnabled(true);
     }(collider));
+}
+
+void ZRKUILevel::OnBack() {
+    platform::Node* back = GetNode()->Find("BackBtn");
+    auto* collider = back ? back->GetComponent<platform::Collider>() : nullptr;
+    if (collider && collider->Enabled()) OnBackBtnClick();
 }
 
 void ZRKUILevel::EnableLevelBtns(bool isEnable) {
@@ -794,16 +891,13 @@ void ZRKUILevel::EnableFinishedPieceCollider(bool isEnable) {
 
 platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     EnableLevelBtns(false);
-    if (!isFirstLevelGuide) {
-        auto setLights = [this](bool on) {
-            for (int id : mFinishPiece)
-                if (platform::Node* move = mPieceInfoDic.at(id)->MovedTarns)
-                    for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
-        };
-        setLights(true);
-        co_await platform::WaitSeconds(0.2f);
-        setLights(false);
-
+    SetPlacedLights(true);
+    co_await mShowClock->Wait(0.2f);
+    SetPlacedLights(false);
+    if (isFirstLevelGuide) {
+        // The tutorial's own short show: its crops grow once, ring by ring, before the next level.
+        co_await CoGrowRings(false);
+    } else {
         std::shared_ptr<platform::TrackEntry> weather;
         if (mRound == 1 && mStartIdx <= 1)
             weather = mLevelAnimation->CloudAnimation("animation", false);
@@ -820,19 +914,11 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
                 co_await platform::NextFrame();
             move->localScale = {1, 1, 1};
         }
-
-        mCyclesTransList.clear();
-        mCyclesAniList.clear();
-        MatchCycleTrans(mBoard.Rings());
-        int growth = std::max(mStartIdx, mRound);
-        if (growth < 4) {
-            co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
-            if (mRound == 3 || mStartIdx == 3)
-                co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
-        }
+        co_await CoGrowRings(mRound == 3 || mStartIdx == 3);
+        if (!mIsLeaveAlreadyFinished && !Daily().IsStartingDailyQuest()) co_await CoFlowerFly();
     }
     platform::Tween::MoveTo(mPieceLayout, {ScreenWidth(), mLayoutOrgPos.y, 0}, SHOW_IN_TIME);
-    co_await platform::WaitSeconds(0.6f);
+    co_await mShowClock->Wait(0.6f);
 
     if (isFirstLevelGuide) {
         SetGuideTip(false);
@@ -859,8 +945,55 @@ platform::Task ZRKUILevel::CoLevelFinish(bool isFirstLevelGuide) {
     } else if (rewardLevel) {
         OpenScreen("LevelReward", {static_cast<int>(UIRewardType::eLevel), mLevelId, true});
     } else {
-        OpenScreen("Settlement", {mLevelId, firstFinish});
+        OpenScreen(ZRKUIChapterDone::ResultScreen(mLevelId, firstFinish), {mLevelId, firstFinish});
     }
+}
+
+platform::Task ZRKUILevel::CoFlowerFly() {
+    platform::Node* count = ZRKGetChild("Flower/Icon");
+    if (!count) co_return;
+    // The flower this first finish earned rises from the field and lands on the count.
+    platform::Node* flower = GetNode()->AddChild("FlyingFlower");
+    auto* sprite = flower->AddComponent<platform::Sprite>();
+    sprite->spriteName = "icon_flower";
+    sprite->width = sprite->height = FLYING_FLOWER_SIZE;
+    sprite->depth = FLYING_FLOWER_DEPTH;
+    platform::Vec3 from = mMapRoot->WorldPosition();
+    flower->SetWorldPosition(from);
+    flower->localScale = {0.3f, 0.3f, 1};
+    platform::Tween::ScaleTo(flower, {1.2f, 1.2f, 1}, 0.25f, platform::Ease::OutBack);
+    co_await mShowClock->Wait(0.35f);
+    // The flight carries a copy; the flower itself has risen and goes.
+    ZRKCommAnimation::CollectEffect(flower, from, count->WorldPosition(), FLOWER_FLY_TIME, FLOWER_FLY_CTRL);
+    flower->Destroy();
+    co_await mShowClock->Wait(FLOWER_FLY_TIME);
+    ShowFlowerCount();
+    count->localScale = {1.4f, 1.4f, 1};
+    platform::Tween::ScaleTo(count, {1, 1, 1}, 0.3f, platform::Ease::OutBack);
+    co_await mShowClock->Wait(0.3f);
+}
+
+void ZRKUILevel::ShowFlowerCount() {
+    if (auto* label = ZRKGetChild<platform::Label>("Flower/Label"))
+        label->text = std::to_string(ZRKLevelModel::Inst().ReadTotalFlower());
+}
+
+void ZRKUILevel::SetPlacedLights(bool on) {
+    for (int id : mFinishPiece)
+        if (platform::Node* move = mPieceInfoDic.at(id)->MovedTarns)
+            for (size_t i = 0; i < move->ChildCount(); ++i) SetChildActive(move->Child(i), "Light", on);
+}
+
+platform::Task ZRKUILevel::CoGrowRings(bool harvest) {
+    mCyclesTransList.clear();
+    mCyclesAniList.clear();
+    MatchCycleTrans(mBoard.Rings());
+    int growth = std::max(mStartIdx, mRound);
+    if (growth >= 4) co_return;
+    co_await mLevelAnimation->CoCropAnimation(mCyclesAniList, growth, false);
+    // The grown field stays in view a moment before anything covers or harvests it.
+    co_await mShowClock->Wait(RIPE_BEAT_TIME);
+    if (harvest) co_await mLevelAnimation->HarvestAnimation(mCyclesTransList, mCyclesAniList);
 }
 
 void ZRKUILevel::MatchCycleTrans(const std::vector<std::vector<platform::Vec3>>& cycleMapPosList) {

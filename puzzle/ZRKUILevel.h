@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,7 @@ class Panel;
 }  // namespace platform
 class ZRKMapHexa;
 class ZRKLevelAnimation;
+class ShowClock;
 class ZRKDragDropItem;
 
 // The screen a level is played on: the board, the tray of pieces, hints, "again", the diamond
@@ -68,6 +70,10 @@ public:
     void OnUnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    UIRole Role() const override { return UIRole::eScreen; }
+    // Back is the back button, and like it does nothing while the buttons are off (the
+    // completion show, a reset).
+    void OnBack() override;
     void OnDestroy() override;
 
     // ---- showing a level ----
@@ -116,6 +122,15 @@ public:
     bool ShowHint();
     void DoShowHint(platform::Node* hint);
     void CheckHintPoint(platform::Node* node);
+    void ShowSolvedCells(platform::Node* move);
+    void AddTrayCrop(platform::Node* hexa, Crop crop);
+    // Pieces in the tray show their ripe crop; on the board or in the hand, the growing one.
+    void UpdateTrayCrops();
+    // Calls visit(cell, type, hexagon) for each of node's hexagons that lies on an obstacle cell.
+    void ForObstacleHexas(platform::Node* node, const std::function<void(int, HexagonType, platform::Node*)>& visit);
+    // The badge and the line that tell a level shown solved.
+    void ShowSolvedBadge(bool show);
+    void ShowChapterField(int chapter);
     void HideAllHint();
 
     // ---- completion ----
@@ -123,6 +138,12 @@ public:
     // The result of a solved board, written in one transaction.
     void RecordFinish(bool isFirstLevelGuide);
     platform::Task CoLevelFinish(bool isFirstLevelGuide);
+    void SetPlacedLights(bool on);
+    // The crops grow ring by ring from the centre, then are harvested if asked.
+    platform::Task CoGrowRings(bool harvest);
+    // The flower of a first finish flies from the field to the flower count.
+    platform::Task CoFlowerFly();
+    void ShowFlowerCount();
     void TryIncCollectCropCount();
     // Adds this level's play time to the first days' total; sends the milestone events.
     void AddPlayTimeSinceInstall();
@@ -160,6 +181,9 @@ private:
     Board mBoard;
     std::vector<ZRKMapHexa*> mMapHexaList;  // the nodes of mBoard's cells
     std::vector<ObstacleData> mObstacleList;
+    std::map<int, platform::Node*> mSolvedUpper;
+    std::map<int, bool>
+        mTrayCropShown;  // piece id -> its tray crops are showing  // fill-twice cell -> the hexagon shown on it
 
     std::vector<ZRKPieceInfo> mNormalPieceList, mInterferencePieceList;
     std::map<int, const ZRKPieceInfo*> mPieceInfoDic;
@@ -188,4 +212,5 @@ private:
     int mCropStage = 1;
     int mFrameCallback = 0;
     platform::TaskHandle mFinishCo;
+    ShowClock* mShowClock = nullptr;
 };

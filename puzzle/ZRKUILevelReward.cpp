@@ -8,6 +8,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Label.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "shell/ZRKAudioManager.h"
 #include "storage/ZRKPlayerData.h"
 #include "ui/ZRKCommAnimation.h"
@@ -110,6 +111,7 @@ platform::Task ZRKUILevelReward::CoFinishAni() {
 void ZRKUILevelReward::OnClose() {
     mRechargeDiamond = 0;
     mCanClose = true;
-    if (mRewardType == UIRewardType::eLevel) ZRKUIManager::Inst().OpenUI("Settlement", {mLevelId, mIsNewPass});
+    if (mRewardType == UIRewardType::eLevel)
+        ZRKUIManager::Inst().OpenUI(ZRKUIChapterDone::ResultScreen(mLevelId, mIsNewPass), {mLevelId, mIsNewPass});
     if (mRewardType == UIRewardType::eQuest) ZRKDailyQuestManager::Inst().EndDaily();
 }

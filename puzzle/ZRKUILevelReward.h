@@ -24,6 +24,8 @@ public:
     void OnClose() override;
 
     void OnOkBtnClick();
+    // The diamonds were paid on opening; back collects them like OK.
+    void OnBack() override { OnOkBtnClick(); }
 
     UIRewardType mRewardType = UIRewardType::eLevel;
     std::string mLevelId;

@@ -76,3 +76,5 @@ void ZRKUIMainView::OnStarBtnClick() { ZRKSdkHelper::Inst().RateUs(); }
 void ZRKUIMainView::OnRechargeBtnClick() { OpenFeature("Recharge"); }
 
 void ZRKUIMainView::OnQuestBtnClick() { OpenFeature("Quest"); }
+
+void ZRKUIMainView::OnBack() { Open("Quit"); }

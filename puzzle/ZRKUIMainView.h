@@ -15,6 +15,9 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    UIRole Role() const override { return UIRole::eScreen; }
+    // The first screen: back has nowhere to go but out, so it asks.
+    void OnBack() override;
 
     void OnLoadingFinish();
     void OnPlayBtnClick();

@@ -75,7 +75,7 @@ void ZRKUIMaxin::OnBtnUnlockClick() {
     if (!chapter) return;
     ZRKPlayerData& wallet = ZRKPlayerData::Inst();
     if (wallet.mDiamond < chapter->UnlockDiamond) {
-        ZRKUIMessage::QuickMsg("Your diamond is not enough!");
+        ZRKUIMessage::QuickMsg("You don't have enough diamonds!");
         if (!ZRKUIManager::Inst().TryOpenUI("Recharge")) ZRKTools::LogWarning("Maxin: the shop is not available yet");
         return;
     }

@@ -40,6 +40,11 @@ const char* CategoryName(ChapterCategory c) {
     return "";
 }
 
+// The page's title as a player reads it.
+const char* CategoryTitle(ChapterCategory c) {
+    return c == ChapterCategory::Premium ? "Grand Estates" : "Valley Farms";
+}
+
 int NumberAfter(const std::string& text, size_t start) {
     int n = -1;
     if (text.size() > start) std::from_chars(text.data() + start, text.data() + text.size(), n);
@@ -98,7 +103,7 @@ void ZRKUISelectChapter::OnInit() {
 void ZRKUISelectChapter::BuildPage(ChapterCategory category, const ZRKGridHelper::Json& itemTemplate) {
     Node* page = mScrollGridHelper.AddElement();
     page->SetName(CategoryName(category));
-    SetLabel(page, "Title", CategoryName(category));
+    SetLabel(page, "Title", CategoryTitle(category));
     Node* listGrid = ZRKGetChild(page, "ScrollViewVer/Grid");
     ZRKTools::Assert(listGrid != nullptr, "SelectChapter page has no ScrollViewVer/Grid");
     auto* list = platform::ScrollView::Find(listGrid);

@@ -28,6 +28,8 @@ public:
     void ScrollToChapter(int chapterId);
     void OnItemClick(const std::string& itemName);
     void OnBackBtnClick();
+    UIRole Role() const override { return UIRole::eScreen; }
+    void OnBack() override { OnBackBtnClick(); }
     void OnLeftArrowBtnClick();
     void OnRightArrowBtnClick();
     void OnCenter(platform::Node* centred);

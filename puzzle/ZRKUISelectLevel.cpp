@@ -121,7 +121,8 @@ void ZRKUISelectLevel::UpdateItem(platform::Node* item, const LevelData& level, 
     if (auto* bg = item->GetComponent<platform::Sprite>())
         bg->spriteName = done ? "HexaSelectBg2" : locked ? "HexaSelectGray" : "HexaSelectBg";
     if (auto* name = ZRKGetChild<platform::Label>(item, "LevelName"))
-        name->text = locked ? "" : ZRKTools::Format("{0:02}", n);
+        name->text =
+            locked ? "" : ZRKTools::Format("{0:02}", ZRKLevelModel::Inst().GetPlayerLevelNumber(level.LevelId));
     SetShown(item, "StateSprite", done);
     if (done)
         if (auto* state = ZRKGetChild<platform::Sprite>(item, "StateSprite")) {

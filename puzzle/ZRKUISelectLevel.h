@@ -27,6 +27,8 @@ public:
 
     void OnItemClick(const std::string& levelId);
     void OnBackBtnClick();
+    UIRole Role() const override { return UIRole::eScreen; }
+    void OnBack() override { OnBackBtnClick(); }
     void OnLeftArrowBtnClick();
     void OnRightArrowBtnClick();
     void OnCenter(platform::Node* centred);

@@ -203,6 +203,10 @@ void ZRKUISettlement::GoNext() {
     std::string levelId = mLevelId;
     bool isNewPass = mIsNewPass;
     Close();
+    GoNextFrom(levelId, isNewPass);
+}
+
+void ZRKUISettlement::GoNextFrom(const std::string& levelId, bool isNewPass) {
     if (!ZRKLevelModel::Inst().GetNextLevel(levelId).empty()) {
         const LevelData* level = ZRKLevelModel::Inst().GetLevelData(levelId);
         if (level && level->IsRewardLevel && isNewPass) ZRKRateModel::Inst().SetRewardLevel(true);

@@ -22,6 +22,10 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    // Back dismisses the board over the solved level, unless a button is already at work.
+    void OnBack() override {
+        if (mCanClose) Close();
+    }
 
     void OnAgainBtnClick();
     void OnNextBtnClick();
@@ -31,6 +35,9 @@ public:
     // Where "next" leads once no board is due: the next level in place, or the selection of
     // the next chapter (after a first finish) or of this one.
     static void GoOnFrom(const std::string& levelId, bool isNewPass);
+    // What "next" does once the screen has closed: the middle layer when boards are due,
+    // else GoOnFrom.
+    static void GoNextFrom(const std::string& levelId, bool isNewPass);
 
     std::string mLevelId;
     bool mIsNewPass = false;

@@ -8,6 +8,7 @@
 #include "platform/Value.h"
 #include "platform/ui/EventListener.h"
 #include "ui/BoundMethod.h"
+#include "ui/UIRole.h"
 #include "ui/ZRKUIManager.h"
 
 // Base of every screen. A screen's name is its class name without "ZRKUI".
@@ -23,6 +24,9 @@ public:
     virtual void OnUnInit() {}
     virtual void OnOpen(const platform::Args& args) { (void)args; }
     virtual void OnClose() {}
+    virtual UIRole Role() const { return UIRole::eBoard; }
+    // The back key while this is the top screen (see BackRule): a board closes itself.
+    virtual void OnBack() { Close(); }
 
     // Runs a method of the table; false when there is none of that name.
     bool InvokeMethod(const std::string& name, const platform::Args& args);

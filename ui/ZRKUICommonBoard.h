@@ -17,6 +17,8 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnBtnOkClick();
+    // Back answers like OK, so whoever waits for the board hears it close.
+    void OnBack() override { OnBtnOkClick(); }
 
     platform::Node* mBtnOk = nullptr;
     platform::Label* mLabelContent = nullptr;

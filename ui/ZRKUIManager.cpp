@@ -257,3 +257,20 @@ std::vector<ZRKUI*> ZRKUIManager::OpenScreens() const {
     for (auto& [d, ui] : open) out.push_back(ui);
     return out;
 }
+
+void ZRKUIManager::GoBack() {
+    if (mCameraInput && !mCameraInput->IsEnable()) return;
+    std::vector<ZRKUI*> open = OpenScreens();
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        if ((*it)->Role() == UIRole::eNotice) continue;
+        (*it)->OnBack();
+        return;
+    }
+}
+
+bool ZRKUIManager::BoardAbove(const std::string& name) const {
+    std::vector<ZRKUI*> open = OpenScreens();
+    auto it = std::find_if(open.begin(), open.end(), [&](ZRKUI* ui) { return ui->mUIName == name; });
+    if (it == open.end()) return false;
+    return std::any_of(std::next(it), open.end(), [](ZRKUI* ui) { return ui->Role() == UIRole::eBoard; });
+}

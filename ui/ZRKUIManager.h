@@ -60,6 +60,11 @@ public:
 
     // Screens in draw order (bottom first) that are open now.
     std::vector<ZRKUI*> OpenScreens() const;
+    // Back one step: the topmost open screen that is not a notice answers (ZRKUI::OnBack).
+    // Nothing while the UI's input is off (a board is busy with its own animation).
+    void GoBack();
+    // Whether a board is open above the screen of that name.
+    bool BoardAbove(const std::string& name) const;
 
     template <typename T>
     void OpenUI(const platform::Args& args = {}) {

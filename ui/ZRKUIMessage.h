@@ -23,6 +23,7 @@ public:
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;
     void OnClose() override;
+    UIRole Role() const override { return UIRole::eNotice; }
 
     platform::Sprite* mBgSprite = nullptr;
     platform::Label* mMsgLabel = nullptr;

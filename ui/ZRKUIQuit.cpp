@@ -6,14 +6,17 @@
 #include "ui/ZRKCommAnimation.h"
 #include "ui/ZRKUIManager.h"
 
-void ZRKUIQuit::RouteQuitRequests() {
+void ZRKUIQuit::RouteQuitRequests(BackRule rule) {
     platform::Engine::Get().onCloseRequest = [] {
         ZRKUIManager& ui = ZRKUIManager::Inst();
         if (ui.IsOpen<ZRKUIQuit>()) return false;
         ui.OpenUI<ZRKUIQuit>();
         return true;
     };
-    ZRKEvent::BackPressed().Add([] { ZRKUIManager::Inst().OpenUI<ZRKUIQuit>(); });
+    if (rule == BackRule::eAskToQuit)
+        ZRKEvent::BackPressed().Add([] { ZRKUIManager::Inst().OpenUI<ZRKUIQuit>(); });
+    else
+        ZRKEvent::BackPressed().Add([] { ZRKUIManager::Inst().GoBack(); });
 }
 
 void ZRKUIQuit::OnInit() {

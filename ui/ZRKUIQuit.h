@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/BackRule.h"
 #include "ui/ZRKUI.h"
 
 namespace platform {
@@ -10,9 +11,9 @@ class ZRKUIQuit : public ZRKUI {
 public:
     static constexpr const char* kClassName = "ZRKUIQuit";
 
-    // The back key and the window's close button ask first; a second close while the
-    // question shows quits.
-    static void RouteQuitRequests();
+    // The window's close button asks first; a second close while the question shows quits.
+    // The back key asks too, or steps back, by the rule.
+    static void RouteQuitRequests(BackRule rule);
 
     void OnInit() override;
     void OnOpen(const platform::Args& args) override;

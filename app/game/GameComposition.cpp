@@ -40,6 +40,7 @@
 #include "platform/Engine.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "puzzle/ZRKUILevel.h"
 #include "puzzle/ZRKUILevelReward.h"
 #include "puzzle/ZRKUIMainView.h"
@@ -62,6 +63,14 @@
 
 namespace {
 
+// A phone's system back key asks whether to quit; at a desk, Escape and the mouse's back
+// button step back through the boards and screens.
+#ifdef __ANDROID__
+constexpr BackRule BACK_RULE = BackRule::eAskToQuit;
+#else
+constexpr BackRule BACK_RULE = BackRule::eStepBack;
+#endif
+
 platform::Task PreloadScreens() {
     ZRKUIManager& ui = ZRKUIManager::Inst();
     std::vector<std::string> preload = ui.GetPreloadUI();
@@ -77,15 +86,15 @@ void GameComposition::Install() {
     RegisterScreens();
     ZRKMain::RegisterTemplateType();
     ZRKGame::Use(Wiring());
-    ZRKUIQuit::RouteQuitRequests();
+    ZRKUIQuit::RouteQuitRequests(BACK_RULE);
 }
 
 void GameComposition::RegisterScreens() {
     ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
-                                  ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin, ZRKUISetting, ZRKUIQuit,
-                                  ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign, ZRKUIRate,
-                                  ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest,
-                                  ZRKUIDataSync>();
+                                  ZRKUIChapterDone, ZRKUILevelReward, ZRKUIMessage, ZRKUICommonBoard, ZRKUIMaxin,
+                                  ZRKUISetting, ZRKUIQuit, ZRKUIGuide, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer,
+                                  ZRKUISign, ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips,
+                                  ZRKUIDailyQuest, ZRKUIDataSync>();
 }
 
 ZRKGame::Wiring GameComposition::Wiring() {

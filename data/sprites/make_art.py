@@ -1289,22 +1289,98 @@ def _():
     return s
 
 
+# Each chapter's field has its own light: the sky, the meadow and a touch of its own.
+FIELD_MOODS = {
+    1: ('a spring morning', ('#8fdcff', '#d8f4ff', '#b6e88a', '#7cc653'), None),
+    2: ('a sunny meadow', ('#6fd0ff', '#c8eeff', '#a5e07a', '#6fbf4a'), None),
+    3: ('an orchard in warm afternoon light, fruit trees behind the fence',
+        ('#ffb978', '#ffe6c2', '#bcd96a', '#86b23e'), 'orchard'),
+    4: ('a river bend, water glinting beyond the fence', ('#7fd6ff', '#d6f3ff', '#9fdc8a', '#5cae62'), 'river'),
+    5: ('a moonlit field at night: moon, stars and fireflies', ('#15214a', '#34488a', '#2f6040', '#1c3d2a'),
+        'night'),
+    6: ('a golden harvest field at sunset', ('#ff9f5a', '#ffe08a', '#d8c25a', '#ad9136'), 'harvest'),
+}
+
+
+def level_field(sky_top, sky_low, grass_top, grass_low, touch):
+    s = Svg(768, 1364)
+    night = touch == 'night'
+    s.add(el('rect', x=0, y=0, width=768, height=1364, fill=s.linear([(0, sky_top), (0.2, sky_low),
+                                                                      (0.21, grass_top), (1, grass_low)])))
+    if night:
+        s.add(el('circle', cx=620, cy=110, r=70, fill=s.radial([(0, '#fff6c8', 0.7), (1, '#fff6c8', 0)])),
+              el('circle', cx=620, cy=110, r=38, fill='#fff3c4', stroke='#e8d48a', stroke_width=3),
+              el('circle', cx=606, cy=98, r=7, fill='#e8d48a', opacity=0.6),
+              el('circle', cx=632, cy=122, r=5, fill='#e8d48a', opacity=0.6))
+        for x, y, r in ((60, 60, 3), (180, 130, 2.5), (300, 50, 3), (420, 150, 2), (500, 70, 2.5), (720, 190, 2),
+                        (250, 200, 2), (90, 210, 2.5), (700, 40, 3)):
+            s.add(sparkle(x, y, r * 2.2))
+    else:
+        s.add(*fluffy_cloud(s, 130, 120, 0.8, 0.9), *fluffy_cloud(s, 600, 90, 0.6, 0.8))
+    glow = '#7fa8ff' if night else '#d6f5a8'
+    s.add(el('ellipse', cx=384, cy=640, rx=420, ry=360, fill=s.radial([(0, glow, 0.35 if night else 0.8),
+                                                                        (1, glow, 0)])))
+    if touch == 'orchard':
+        for x in range(30, 780, 120):
+            s.add(el('rect', x=x - 5, y=200, width=10, height=40, fill='#8a5a2e'),
+                  el('circle', cx=x, cy=190, r=34, fill=s.soft('#5fae3e', 0.25), stroke='#3f7f2a', stroke_width=3),
+                  el('circle', cx=x - 12, cy=184, r=6, fill='#ff5a4a'), el('circle', cx=x + 14, cy=196, r=6,
+                                                                           fill='#ffb020'))
+    if touch == 'river':
+        s.add(el('path', d='M0,304 Q200,292 384,306 T768,300 V346 Q560,356 384,340 T0,350 Z',
+                 fill=s.linear([(0, '#6cc8f0'), (1, '#3d9fd6')]), stroke='#2f86b8', stroke_width=3))
+        for x in (90, 300, 520, 680):
+            s.add(el('path', d='M%s,322 h36' % num(x), stroke='#ffffff', stroke_width=4, stroke_linecap='round',
+                     opacity=0.7))
+    fence, rail, post = ('#8c93b8', '#6d7398', '#5a5f80') if night else ('#f5f0e6', '#efe6d4', '#9b8a70')
+    for x in range(6, 780, 48):
+        s.add(el('path', d=round_rect_d(x, 236, 16, 64, 6), fill=s.soft(fence, 0.2), stroke=post, stroke_width=3))
+    s.add(el('rect', x=0, y=250, width=768, height=10, fill=rail, stroke=post, stroke_width=3),
+          el('rect', x=0, y=274, width=768, height=10, fill=rail, stroke=post, stroke_width=3))
+    blade = shade(grass_low, 0.75)
+    for x, y in ((40, 420), (720, 500), (60, 900), (700, 860), (120, 1300), (640, 1320), (380, 330)):
+        s.add(tuft(x, y, blade), tuft(x + 14, y + 4, shade(grass_top, 0.7)))
+    if night:
+        for x, y in ((80, 480), (700, 600), (40, 820), (730, 760), (360, 380)):
+            s.add(el('circle', cx=x, cy=y, r=10, fill='#fff59a', opacity=0.25),
+                  el('circle', cx=x, cy=y, r=3.5, fill='#fffbd0'))
+    elif touch == 'harvest':
+        for x, y in ((50, 470), (720, 540), (30, 960), (740, 900)):
+            s.add(leaf(s, x, y, -12, 34, 8, colour='#e8b93a', sw=2), leaf(s, x + 8, y, 14, 30, 8, colour='#e8b93a',
+                                                                         sw=2))
+    else:
+        for x, y, c in ((90, 460, '#ff7eb6'), (690, 560, '#ffffff'), (30, 980, '#ffd23f'), (740, 930, '#ff7eb6')):
+            s.add(little_flower(s, x, y, c))
+    return s
+
+
 @sprite('bg_level', 'level screen background, 768 x 1364: sky strip, fence and a calm meadow')
 def _():
-    s = Svg(768, 1364)
-    s.add(el('rect', x=0, y=0, width=768, height=1364, fill=s.linear([(0, '#6fd0ff'), (0.2, '#c8eeff'),
-                                                                      (0.21, '#a5e07a'), (1, '#6fbf4a')])),
-          *fluffy_cloud(s, 130, 120, 0.8, 0.9), *fluffy_cloud(s, 600, 90, 0.6, 0.8),
-          el('ellipse', cx=384, cy=640, rx=420, ry=360, fill=s.radial([(0, '#d6f5a8', 0.8), (1, '#d6f5a8', 0)])))
-    for x in range(6, 780, 48):
-        s.add(el('path', d=round_rect_d(x, 236, 16, 64, 6), fill=s.soft('#f5f0e6', 0.2), stroke='#9b8a70',
-                 stroke_width=3))
-    s.add(el('rect', x=0, y=250, width=768, height=10, fill='#efe6d4', stroke='#9b8a70', stroke_width=3),
-          el('rect', x=0, y=274, width=768, height=10, fill='#efe6d4', stroke='#9b8a70', stroke_width=3))
-    for x, y in ((40, 420), (720, 500), (60, 900), (700, 860), (120, 1300), (640, 1320), (380, 330)):
-        s.add(tuft(x, y), tuft(x + 14, y + 4, '#4fae40'))
-    for x, y, c in ((90, 460, '#ff7eb6'), (690, 560, '#ffffff'), (30, 980, '#ffd23f'), (740, 930, '#ff7eb6')):
-        s.add(little_flower(s, x, y, c))
+    return level_field(*FIELD_MOODS[2][1], None)
+
+
+def field_sprite(chapter, description, colours, touch):
+    sprite('bg_level_%d' % chapter, 'level screen background of chapter %d, 768 x 1364: %s' % (chapter, description))(
+        lambda: level_field(*colours, touch))
+
+
+for _chapter, (_description, _colours, _touch) in FIELD_MOODS.items():
+    field_sprite(_chapter, _description, _colours, _touch)
+
+
+@sprite('top_bar', 'level screen top bar: a wooden plank with a leafy trim (768 x 178, stretchable)')
+def _():
+    s = Svg(768, 178)
+    s.add(el('rect', x=0, y=0, width=768, height=160, fill=s.soft(WOOD, 0.25)),
+          el('rect', x=0, y=150, width=768, height=14, fill=shade(WOOD, 0.55)))
+    for y in (52, 104):
+        s.add(el('path', d='M0,%s H768' % num(y), stroke=shade(WOOD, 0.4), stroke_width=4, opacity=0.6))
+    for x in range(24, 768, 96):
+        for y in (26, 78, 130):
+            s.add(el('circle', cx=x + (y % 2) * 20, cy=y, r=4, fill='#8a8f94', stroke='#55595d', stroke_width=1.5))
+    for x in range(0, 800, 38):
+        s.add(leaf(s, x, 166, -25, 22, 9, sw=2), leaf(s, x + 16, 168, 20, 20, 8, sw=2))
+    s.add(el('path', d='M0,8 H768', stroke='#ffffff', stroke_width=5, opacity=0.3))
     return s
 
 

@@ -115,10 +115,10 @@ TEST_F(GameCompositionTest, APlayerWhoseProgressCannotBeSavedIsToldOnce) {
     EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, GameComposition::CANNOT_SAVE_MESSAGE);
 }
 
-TEST_F(GameCompositionTest, TheBackKeyAndTheWindowsCloseButtonAskBeforeQuitting) {
+TEST_F(GameCompositionTest, TheWindowsCloseButtonAsksBeforeQuitting) {
     ASSERT_TRUE(StartGame());
     auto& engine = platform::Engine::Get();
-    engine.Input().QueueKey({platform::KeyEvent::Key::Back});
+    EXPECT_TRUE(engine.HandleCloseRequest());
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Quit"); }, 2.f));
     EXPECT_FALSE(engine.HandleCloseRequest());  // a second request while the question shows quits
     EXPECT_FALSE(engine.QuitRequested());

@@ -72,8 +72,8 @@ TEST_F(GameRoadTest, TheWholeRoadRunsAndEveryScreenshotIsTaken) {
     ASSERT_EQ(sCode, 0) << sOutput;
     for (const char* shot :
          {"00-sign", "01-main-view", "02-setting", "03-select-chapter", "04-maxin", "05-diamonds-short",
-          "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward", "11-chapters-after",
-          "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
+          "06-select-level", "07-guide", "08-after-guide", "09-settlement", "10-level-reward", "10b-chapter-done",
+          "11-chapters-after", "12-next-chapter", "13-level-locked", "14-level-3_1"}) {
         std::ifstream png(sDir / (std::string(shot) + ".png"), std::ios::binary);
         char magic[4] = {};
         png.read(magic, 4);
@@ -106,7 +106,7 @@ TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
     Json board = Top("04-maxin.json");
     EXPECT_EQ(board["name"], "Maxin");
     EXPECT_EQ(Label(board, "Board/BtnUnlock/Animation/DiamondCount"), "60");
-    EXPECT_EQ(Label(Top("05-diamonds-short.json"), "Bg/Msg"), "Your diamond is not enough!");
+    EXPECT_EQ(Label(Top("05-diamonds-short.json"), "Bg/Msg"), "You don't have enough diamonds!");
 
     Json levels = Top("06-select-level.json");
     EXPECT_EQ(levels["name"], "SelectLevel");
@@ -119,6 +119,7 @@ TEST_F(GameRoadTest, AFreshSaveStartsOnTheMainViewWithOnlyTheFirstChapterOpen) {
 TEST_F(GameRoadTest, TheTutorialTakesOverTheFirstLevelAndTheLevelAskedForFollows) {
     Json guide = Top("07-guide.json");
     EXPECT_EQ(guide["name"], "Level");
+    EXPECT_EQ(Label(guide, "LevelTitle"), "Tutorial");
     EXPECT_EQ(Label(guide, "HandPanel/GuideTipLabel"), "Drag the pieces onto the field to cover every cell!");
     Json after = Top("08-after-guide.json");
     EXPECT_EQ(after["name"], "Level");
@@ -132,8 +133,11 @@ TEST_F(GameRoadTest, EveryLevelOfTheChapterIsSolvedAndSettledInTurn) {
         Json level = Top("level-" + id + ".json");
         EXPECT_EQ(level["name"], "Level") << id;
         EXPECT_EQ(Label(level, "LevelTitle"), "Level " + std::to_string(n)) << id;
-        EXPECT_TRUE(Shows("settlement-" + id + ".json", "Settlement")) << id;
+        EXPECT_TRUE(Shows("settlement-" + id + ".json", n < 30 ? "Settlement" : "ChapterDone")) << id;
     }
+    Json done = Top("settlement-2_30.json");
+    EXPECT_EQ(Label(done, "Board/LabelTitle"), "Chapter Complete!");
+    EXPECT_EQ(Label(done, "Board/Flowers/Label"), "30/30");
     // The sign-in gift and the reward levels paid their diamonds on the way.
     EXPECT_EQ(Label(Top("level-2_1.json"), "Diamond/DiamondLabel"), "45");
     EXPECT_EQ(Label(Top("level-2_30.json"), "Diamond/DiamondLabel"), "65");
@@ -151,8 +155,8 @@ TEST_F(GameRoadTest, PastTheChapterBoundaryTheNextChapterIsOpenByFlowers) {
 
     EXPECT_EQ(Label(Top("12-next-chapter.json"), "Title"), "Orchard Hill");
     EXPECT_EQ(Label(Top("13-level-locked.json"), "Bg/Msg"), "The level is locked!");
-    EXPECT_EQ(Label(Top("14-level-3_1.json"), "LevelTitle"), "Level 1");
-    EXPECT_EQ(Label(Top("15-level-3_2.json"), "LevelTitle"), "Level 2");
+    EXPECT_EQ(Label(Top("14-level-3_1.json"), "LevelTitle"), "Level 31");
+    EXPECT_EQ(Label(Top("15-level-3_2.json"), "LevelTitle"), "Level 32");
     EXPECT_EQ(Label(Top("16-back-to-levels.json"), "Title"), "Orchard Hill");
     Json back = Top("17-back-to-chapters.json");
     EXPECT_EQ(back["name"], "SelectChapter");

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Collider.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "puzzle/Autoplay.h"
 #include "puzzle/HexGeometry.h"
 #include "puzzle/ZRKDragDropItem.h"
@@ -91,9 +92,13 @@ TEST_F(ZRKUILevelTest, ALevelSolvedByPointerAloneRecordsItsProgressAndOpensTheSe
     EXPECT_EQ(Level().lastReport.WrongNum, 3);
     EXPECT_EQ(Level().lastReport.StringLevelName, "0101");
 
-    // Nothing can be picked up during the show; the settlement follows it.
+    // Nothing can be picked up during the show; the earned flower lands on the count before
+    // the settlement follows.
     EXPECT_FALSE(Level().colliders.at(0)->Enabled());
+    auto* flowers = mLevel->GetNode()->Find("Flower/Label")->GetComponent<platform::Label>();
+    EXPECT_EQ(flowers->text, "0");
     EXPECT_TRUE(RunUntil([] { return ZRKUIManager::Inst().IsOpen("Settlement"); }, 15.f));
+    EXPECT_EQ(flowers->text, "1");
 }
 
 TEST_F(ZRKUILevelTest, APieceDroppedOffTheBoardGoesBackAndOnlyATakenBackPieceCountsAMove) {
@@ -243,6 +248,41 @@ TEST_F(ZRKUILevelTest, AFinishedLevelOpensSolvedAndAgainSendsThePiecesBack) {
     EXPECT_TRUE(mFirstFinish.empty());  // a replay
 }
 
+TEST_F(ZRKUILevelTest, ASolvedFillTwiceCellShowsItsUpperPieceUnderTheSolvedBadgeUntilAgain) {
+    ZRKLevelModel::Inst().SaveFinishLevel(1, 3);
+    ASSERT_TRUE(OpenLevel("1_3"));
+    platform::Node* badge = mLevel->GetNode()->Find("SolvedBadge");
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->ActiveSelf());
+    // The column and the single hexagon both lie on the fill-twice cell: one of them shows.
+    Vec3 cell = Level().cells[0]->GetNode()->WorldPosition();
+    auto onCell = [&](bool visibleOnly) {
+        int n = 0;
+        for (int id : {0, 3})
+            for (size_t i = 0; i < Piece(id)->GetNode()->ChildCount(); ++i) {
+                platform::Node* hexa = Piece(id)->GetNode()->Child(i);
+                n += HexGeometry::SameCell(hexa->WorldPosition(), cell) && (!visibleOnly || hexa->ActiveSelf());
+            }
+        return n;
+    };
+    EXPECT_EQ(onCell(false), 2);
+    EXPECT_EQ(onCell(true), 1);
+
+    mLevel->Reset();
+    Seconds(1.f);
+    EXPECT_FALSE(badge->ActiveSelf());
+    for (int id : {0, 3}) EXPECT_TRUE(InTray(id)) << id;
+    EXPECT_EQ(Cell(0).coverCount, 0);
+}
+
+TEST_F(ZRKUILevelTest, EachChapterHasItsOwnFieldAndTheCommonMeadowStandsInForOneWithout) {
+    ASSERT_TRUE(OpenLevel("1_1"));
+    auto* background = mLevel->GetNode()->Find("Background")->GetComponent<platform::Sprite>();
+    EXPECT_EQ(background->spriteName, "bg_level_1");
+    mLevel->ShowChapterField(99);
+    EXPECT_EQ(background->spriteName, "bg_level");
+}
+
 TEST_F(ZRKUILevelTest, AgainWithNothingPlacedDoesNothing) {
     ASSERT_TRUE(OpenLevel("1_1"));
     std::string music = platform::Engine::Get().GetAudio().CurrentMusic();
@@ -283,14 +323,24 @@ TEST_F(ZRKUILevelTest, AThirdRoundHarvestsOneCropPerHexagonTheFirstTimeOnly) {
     EXPECT_FALSE(flown->Parent()->Find("Bg")->ActiveSelf());
     // A landed crop is gone from the top bar, and "again" puts it back on its hexagon.
     EXPECT_FALSE(flown->ActiveSelf());
+    // The basket counted every crop in before it left.
+    int crops = 0;
+    for (const auto& ring : Level().cropRings)
+        for (platform::Node* holder : ring) crops += holder != nullptr;
+    auto* basketCount = mLevel->GetNode()->Find("Harvest/Count")->GetComponent<platform::Label>();
+    EXPECT_EQ(basketCount->text, "+" + std::to_string(crops));
 
     ZRKUIManager::Inst().CloseUI("Settlement");
     mLevel->Reset();
     Seconds(1.f);
     EXPECT_TRUE(Level().cropRings.empty());
-    EXPECT_TRUE(flown->ActiveSelf());
+    // Back in the tray the ripe crop stands in for the growing one; on the board it is back.
+    EXPECT_FALSE(flown->ActiveSelf());
+    EXPECT_TRUE(flown->Parent()->Find("TrayCrop")->ActiveSelf());
     Solve({3, 0, 1, 2});
     ASSERT_TRUE(mLevel->IsFinish());
+    EXPECT_TRUE(flown->ActiveSelf());
+    EXPECT_FALSE(flown->Parent()->Find("TrayCrop")->ActiveSelf());
     EXPECT_EQ(model.ReadCollectCropCount(Crop::eStrawberry), 3);
     EXPECT_EQ(collected, 1);
 }

@@ -45,7 +45,7 @@ TEST_F(ZRKUIMaxinTest, AShortWalletKeepsTheBoardOpenTheChapterLockedAndSaysSo) {
     EXPECT_FALSE(ZRKLevelModel::Inst().IsChapterUnlock(2));
     EXPECT_EQ(ZRKPlayerData::Inst().mDiamond, 49);
     ASSERT_TRUE(RunUntil([&] { return IsOpen("Message"); }, 2.f));
-    EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, "Your diamond is not enough!");
+    EXPECT_EQ(LabelOf("Message", "Bg/Msg")->text, "You don't have enough diamonds!");
     EXPECT_TRUE(RunUntil([] { return IsOpen("Recharge"); }, 2.f));
 }
 

@@ -59,7 +59,7 @@ TEST_F(ZRKUISelectChapterTest, OnePagePerCategoryAndOpeningOnAChapterShowsItsPag
     Node* grid = Child("SelectChapter/ScrollViewHor/Grid");
     ASSERT_EQ(grid->ChildCount(), 2u);
     EXPECT_NE(grid->Find("Page0/Base/Title"), nullptr);
-    EXPECT_EQ(grid->Find("Page1/Premium/Title")->GetComponent<platform::Label>()->text, "Premium");
+    EXPECT_EQ(grid->Find("Page1/Premium/Title")->GetComponent<platform::Label>()->text, "Grand Estates");
     EXPECT_FALSE(Child("SelectChapter/TestBtn")->ActiveSelf());
     EXPECT_FALSE(Child("SelectChapter/LeftArrowBtn")->ActiveSelf());
     EXPECT_EQ(Screen()->mCurCategory, 1);

@@ -40,6 +40,7 @@
 #include "platform/Resources.h"
 #include "puzzle/ZRKLevelManager.h"
 #include "puzzle/ZRKLevelModel.h"
+#include "puzzle/ZRKUIChapterDone.h"
 #include "puzzle/ZRKUILevel.h"
 #include "puzzle/ZRKUILevelReward.h"
 #include "puzzle/ZRKUIMainView.h"
@@ -62,10 +63,11 @@
 
 void GameFixture::SetUp() {
     UIFixture::SetUp();
-    ZRKUIManager::RegisterScreens<
-        ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement, ZRKUILevelReward, ZRKUIGuide,
-        ZRKUIMaxin, ZRKUISetting, ZRKUIMessage, ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign,
-        ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips, ZRKUIDailyQuest, ZRKUIDataSync>();
+    ZRKUIManager::RegisterScreens<ZRKUIMainView, ZRKUISelectChapter, ZRKUISelectLevel, ZRKUILevel, ZRKUISettlement,
+                                  ZRKUIChapterDone, ZRKUILevelReward, ZRKUIGuide, ZRKUIMaxin, ZRKUISetting,
+                                  ZRKUIMessage, ZRKUICommonBoard, ZRKUIRecharge, ZRKUITest, ZRKUIMiddleLayer, ZRKUISign,
+                                  ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips,
+                                  ZRKUIDailyQuest, ZRKUIDataSync>();
     ZRKMain::RegisterTemplateType();
     // Reports go nowhere that listens: a closed loopback port.
     ZRKReporter::Inst().UseServer("http://127.0.0.1:1");
