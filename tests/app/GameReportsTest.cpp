@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/engine/ChildProcess.h"
+#include "tests/support/engine/CommaList.h"
 #include "tests/support/engine/EngineFixture.h"
 #include "tests/support/engine/HeadlessBrowser.h"
 
@@ -71,15 +72,6 @@ struct Row {
     std::vector<std::string> values;
 };
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(',', start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 std::vector<Row> StoredReports(const std::string& db) {
     std::vector<Row> rows;
     sqlite3* conn = nullptr;
@@ -88,7 +80,7 @@ std::vector<Row> StoredReports(const std::string& db) {
         sqlite3_prepare_v2(conn, "SELECT report_table, option_text FROM reports ORDER BY id", -1, &stmt, nullptr);
         while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
             rows.push_back({reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                            Split(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)))});
+                            SplitCommas(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)))});
         sqlite3_finalize(stmt);
     }
     sqlite3_close(conn);

@@ -11,18 +11,10 @@
 #include "features/ZRKKochava.h"
 #include "features/ZRKReporter.h"
 #include "platform/Engine.h"
+#include "tests/support/engine/CommaList.h"
 #include "tests/support/engine/EngineFixture.h"
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t end; (end = text.find(',', start)) != std::string::npos; start = end + 1)
-        parts.push_back(text.substr(start, end - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 ReportLevelInfo Attempt(int chapter, int level, const std::string& name) {
     ReportLevelInfo info;
@@ -36,7 +28,7 @@ ReportLevelInfo Attempt(int chapter, int level, const std::string& name) {
 class ZRKReporterTest : public EngineFixture {};
 
 TEST_F(ZRKReporterTest, ALevelOptionHoldsTwentyNineValuesInTheirOrder) {
-    const auto v = Split(ZRKReporter::LevelOption(1002, 3, Attempt(12, 5, "1205")));
+    const auto v = SplitCommas(ZRKReporter::LevelOption(1002, 3, Attempt(12, 5, "1205")));
     ASSERT_EQ(v.size(), 29u);
     const std::vector<std::string> head = {"1002", "3", "7", "12", "5",   "2", "41", "1", "2", "3", "5",
                                            "1",    "9", "0", "1",  "120", "0", "4",  "6", "2", "-1"};
@@ -44,9 +36,9 @@ TEST_F(ZRKReporterTest, ALevelOptionHoldsTwentyNineValuesInTheirOrder) {
     EXPECT_EQ(v[21], "'1205'");
     for (size_t i = 22; i < 29; ++i) EXPECT_EQ(v[i], "-1") << i;
 
-    EXPECT_EQ(Split(ZRKReporter::LevelOption(1002, 3, Attempt(10001, 4, "")))[21], "''");  // a daily level
+    EXPECT_EQ(SplitCommas(ZRKReporter::LevelOption(1002, 3, Attempt(10001, 4, "")))[21], "''");  // a daily level
     // A name is the game's own digits; anything else cannot reach past its quotes.
-    EXPECT_EQ(Split(ZRKReporter::LevelOption(1, 0, Attempt(1, 1, "1,2&x=';")))[21], "'1%2C2%26x%3D%27%3B'");
+    EXPECT_EQ(SplitCommas(ZRKReporter::LevelOption(1, 0, Attempt(1, 1, "1,2&x=';")))[21], "'1%2C2%26x%3D%27%3B'");
 }
 
 TEST_F(ZRKReporterTest, ARechargeOptionHoldsFourteenValuesWithThePriceInShortestForm) {
