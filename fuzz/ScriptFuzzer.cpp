@@ -1,6 +1,6 @@
 // A play script as --script reads it: every line is checked, and every number the check
 // passes converts the way the run converts it.
-#include "app/game/ScriptParser.h"
+#include "app/common/ScriptParser.h"
 #include "fuzz/FuzzEnvironment.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -90,8 +90,8 @@ TEST_F(StatsDataTest, ADayChangeWhileRunningCountsTheNewDayOnce) {
 TEST_F(StatsDataTest, VersionCodeNeedsExactlyTwoNumericParts) {
     const std::pair<const char*, int> cases[] = {{"1.4", 1004},  {"2.15", 2015}, {"1", 100},
                                                  {"1.2.3", 100}, {"", 100},      {"a.b", 100}};
-    for (auto [version, code] : cases) {
-        StatsDataApp::SetVersionSource([version] { return std::string(version); });
+    for (const auto& [version, code] : cases) {
+        StatsDataApp::SetVersionSource([text = version] { return std::string(text); });
         EXPECT_EQ(StatsData::shared().getCurVersionCode(), code) << version;
     }
 }
