@@ -115,6 +115,23 @@ TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     EXPECT_TRUE(hasPlay);
 }
 
+// Escape by name, as the window sends it: the sign-in board closes, then on the main view it
+// opens the quit board, which the next Escape closes; held down and let go later, it acts once.
+TEST_F(GameCliTest, ScriptedEscapeGoesThroughTheKeyPath) {
+    std::string dump = (mDir / "dump.json").string();
+    RunResult r = Game("--script " + Script("wait-open MainView 5\nwait-open Sign 5\nwait 1\nkey Escape\nwait 0.5\n"
+                                            "key Escape down\nwait-open Quit 3\nwait 0.5\nkey Escape up\nwait 0.5\n"
+                                            "key Escape\nwait 0.5\nkey F11\ndump " +
+                                            dump + "\nquit\n"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto j = nlohmann::json::parse(std::ifstream(dump));
+    for (auto& screen : j["screens"]) {
+        EXPECT_NE(screen["name"], "Quit");
+        EXPECT_NE(screen["name"], "Sign");
+    }
+    EXPECT_EQ(j["screens"].back()["name"], "MainView");
+}
+
 // The end-of-level show draws random pauses, so only a seeded run can be compared frame for frame.
 TEST_F(GameCliTest, ASeededScriptReplaysExactly) {
     std::vector<std::string> shots;
@@ -154,6 +171,10 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
         {"frames 2.5\n", "line 1: bad argument '2.5' for 'frames'"},
         {"drag 1 2 3 2 1e30\n", "line 1: bad argument '1e30' for 'drag'"},
         {"open ../../tests/data/templates/UI/TestA\n", "line 1: bad argument '../../tests/data/templates/UI/TestA'"},
+        {"key Esc/ape\n", "line 1: bad argument 'Esc/ape' for 'key'"},
+        {"key Alt+\n", "line 1: bad argument 'Alt+' for 'key'"},
+        {"key escape\n", "line 1: bad argument 'escape' for 'key'"},
+        {"key Escape sideways\n", "line 1: bad argument 'sideways' for 'key'"},
         // Failures while running end the run at their line.
         {"wait-open MainView 5\nopen Nowhere\n", "line 2: open: no screen Nowhere"},
         {"wait-open MainView 5\nopen Level 99_99\n", "line 2: open: Level did not open within 10 s"},
