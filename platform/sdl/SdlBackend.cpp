@@ -33,8 +33,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         SDL_GetDisplayBounds(0, &display);
         SDL_GetDisplayUsableBounds(0, &usable);
         DefaultWindowSize(display.h, w, h);
-        if (h > usable.h) {  // a panel or taskbar leaves less room
-            h = usable.h;
+        // A panel or taskbar leaves less room, and the title bar needs a little of what is left.
+        const int room = usable.h * 92 / 100;
+        if (h > room) {
+            h = room;
             w = static_cast<int>(std::lround(h * DESIGN_WIDTH / DESIGN_HEIGHT));
         }
         // The player's own window remembers its place; a window with a given size does not.
