@@ -208,7 +208,9 @@ bool Within(double seconds, const std::function<bool()>& ready) {
 TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "first.txt";
-    std::string first = "env -u SDL_VIDEODRIVER xvfb-run -a " + BinDir() +
+    // In a sanitizer build the window system's libraries (message bus, unloaded drivers) report
+    // leaks with no symbols when the game ends; the game's own memory is checked headless.
+    std::string first = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + BinDir() +
                         "/cropfit --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string();
     ASSERT_EQ(std::system(("(" + first + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
     pid_t pid = 0;
