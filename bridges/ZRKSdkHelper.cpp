@@ -100,7 +100,7 @@ void ZRKSdkHelper::BeforeInit() {
     mBackPressed = backPressed;
     platform::Engine::Get().Input().onKey.push_back(
         [weak = std::weak_ptr<bool>(backPressed)](const platform::KeyEvent& e) {
-            if (auto flag = weak.lock(); flag && e.key == platform::KeyEvent::Key::Back) *flag = true;
+            if (auto flag = weak.lock(); flag && e.down && e.key == platform::KeyEvent::Key::Back) *flag = true;
         });
 }
 

@@ -46,6 +46,8 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     // Opens a URL (web page, mailto:) with the desktop's own opener.
     virtual bool OpenUrl(const std::string& url) = 0;
+    // Switches a window between fullscreen (borderless, the desktop's size) and windowed.
+    virtual void ToggleFullscreen() {}
 };
 
 }  // namespace platform

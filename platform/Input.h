@@ -21,9 +21,18 @@ struct PointerEvent {
 
 struct KeyEvent {
     // Tools: the makers' key; Erase: the key that deletes the last typed character.
-    enum class Key { Back, Screenshot, Tools, Erase, Other };
+    enum class Key { Back, Screenshot, Tools, Erase, Fullscreen, Other };
+    KeyEvent() = default;
+    KeyEvent(Key k, bool isDown = true) : key(k), down(isDown) {}  // NOLINT(google-explicit-constructor)
     Key key = Key::Other;
     bool down = true;
+    std::string name;  // the key's name as the window reports it ("Escape", "F11", "A")
+    bool alt = false;  // an Alt key was held
+
+    // The one mapping from a key's name to what it does, for the window's keys and scripted
+    // ones alike: Escape and AC Back go back, F12 takes a screenshot, F10 opens the makers'
+    // tools, Backspace erases, F11 and Alt+Return switch fullscreen.
+    static KeyEvent Named(std::string name, bool down, bool alt = false);
 };
 
 // Routes pointer events to the topmost collider under them and drives the per-node listeners:

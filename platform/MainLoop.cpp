@@ -29,6 +29,10 @@ FrameTimes MainLoop::Run(Engine& engine, const Options& options) {
             Log::Write(LogLevel::Info, fmt::format("Screenshot saved: {}", path));
     });
 
+    engine.Input().onKey.push_back([&engine](const KeyEvent& key) {
+        if (key.key == KeyEvent::Key::Fullscreen && key.down) engine.GetBackend().ToggleFullscreen();
+    });
+
     FrameTimes times;
     using Steady = std::chrono::steady_clock;
     auto last = Steady::now();

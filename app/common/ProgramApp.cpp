@@ -48,7 +48,7 @@ std::string ProgramApp::LinkedPlayerFile(const std::string& dataDir) {
     return "";
 }
 
-bool ProgramApp::SetUp(const char* argv0) {
+int ProgramApp::SetUp(const char* argv0) {
     auto& engine = platform::Engine::Get();
     std::string exeDir = ExecutableDir(argv0);
     std::string dataDir = mOptions.dataDir.empty() ? DefaultDataDir() : mOptions.dataDir;
@@ -58,12 +58,25 @@ bool ProgramApp::SetUp(const char* argv0) {
         fs::permissions(dataDir, fs::perms::owner_all, ec);
     if (ec || !fs::is_directory(dataDir, ec)) {
         std::cerr << mProgram.name << ": cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
-        return false;
+        return 1;
     }
     if (std::string link = LinkedPlayerFile(dataDir); !link.empty()) {
         std::cerr << mProgram.name << ": the data folder " << dataDir << " holds a link in place of " << link
                   << "; the game writes its files only inside the folder and refuses it\n";
-        return false;
+        return 1;
+    }
+    std::string lockError;
+    switch (mLock.Acquire((fs::path(dataDir) / (mProgram.name + ".lock")).string(), lockError)) {
+    case DataFolderLock::Result::Held:
+        break;
+    case DataFolderLock::Result::Taken:
+        std::cerr << mProgram.name << ": another " << mProgram.name
+                  << (lockError.empty() ? "" : " (process " + lockError + ")")
+                  << " is already running on the data folder " << dataDir << "; close it first\n";
+        return 2;
+    case DataFolderLock::Result::Failed:
+        std::cerr << mProgram.name << ": cannot lock the data folder " << dataDir << ": " << lockError << "\n";
+        return 1;
     }
     engine.SetPersistentDataPath(fs::absolute(dataDir).string());
     engine.SetSettingsPath(mOptions.settingsDir.empty() ? exeDir + "/Settings"
@@ -77,16 +90,16 @@ bool ProgramApp::SetUp(const char* argv0) {
         auto backend = platform::WindowModule::CreateWindow();
         if (!backend) {
             std::cerr << mProgram.name << ": no window could be opened (try --headless)\n";
-            return false;
+            return 1;
         }
         engine.SetBackend(std::move(backend));
     }
     mProgram.install();
     if (!engine.GetResources().Instantiate(mProgram.scene, engine.Scene())) {
         std::cerr << mProgram.name << ": the scene could not be loaded from " << engine.DataPath() << "\n";
-        return false;
+        return 1;
     }
-    return true;
+    return 0;
 }
 
 namespace {
@@ -121,7 +134,7 @@ int ProgramApp::Run(const char* argv0) {
             return 2;
         }
     }
-    if (!SetUp(argv0)) return 1;
+    if (int code = SetUp(argv0)) return code;
     auto& engine = platform::Engine::Get();
     std::unique_ptr<ScriptRunner> runner;
     if (!mOptions.script.empty()) {
@@ -168,7 +181,9 @@ int ProgramApp::Main(int argc, char** argv, const Program& program) try {
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2;
     }
-    int code = ProgramApp(program, o).Run(argv[0]);
+    // The program outlives the tear-down, so its data folder stays locked until the store is closed.
+    ProgramApp instance(program, o);
+    int code = instance.Run(argv[0]);
     // Tear the program down while everything it uses still exists.
     platform::SingletonRegistry::ResetAll();
     return code;

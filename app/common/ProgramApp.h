@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/common/DataFolderLock.h"
+
 namespace CLI {
 class App;
 }
@@ -28,7 +30,7 @@ public:
         std::optional<uint32_t> seed;
     };
     ProgramApp(Program program, Options options) : mProgram(std::move(program)), mOptions(std::move(options)) {}
-    // Process exit code: 0 ok, 1 failed, 2 bad script.
+    // Process exit code: 0 ok, 1 failed, 2 bad script or the data folder in use by another copy.
     int Run(const char* argv0);
     // The whole of main(): command line, run, tear-down.
     static int Main(int argc, char** argv, const Program& program);
@@ -39,8 +41,10 @@ public:
     static std::string LinkedPlayerFile(const std::string& dataDir);
 
 private:
-    bool SetUp(const char* argv0);
+    // 0 when set up, else the exit code.
+    int SetUp(const char* argv0);
     int Finish(int code);
     Program mProgram;
     Options mOptions;
+    DataFolderLock mLock;
 };

@@ -13,7 +13,7 @@ namespace {
 
 // Coordinates within a wide margin of the design frame, waits up to an hour, frame counts up
 // to a million: anything beyond is a typo, and would overflow or hang the run.
-enum class Arg { Coord, Seconds, Frames, Screen, Text, OnOff, Key };
+enum class Arg { Coord, Seconds, Frames, Screen, Text, OnOff, Key, UpDown };
 constexpr double MAX_COORD = 100000;
 constexpr double MAX_SECONDS = 3600;
 constexpr double MAX_FRAMES = 1000000;
@@ -42,7 +42,7 @@ const std::map<std::string, Signature>& Signatures() {
         {"quit", {{}, {}}},
         {"autoplay", {{}, {Arg::Seconds}}},
         {"type", {{Arg::Text}, {}, true}},
-        {"key", {{Arg::Key}, {}}},
+        {"key", {{Arg::Key}, {Arg::UpDown}}},
     };
     return s;
 }
@@ -55,6 +55,18 @@ bool InRange(const std::string& v, double low, double high, bool whole) {
 // A screen is named by its class; a name cannot reach a template outside the screens' folder.
 bool IsScreenName(const std::string& v) {
     if (v.empty()) return false;
+    for (char c : v)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+// A key's name as the window spells it, in one word: a capital or a digit first ("Escape",
+// "F11", "A"), letters, digits and '_' for a space ("AC_Back"), after an optional "Alt+";
+// "back" and "erase" are the older names of Escape and Backspace.
+bool IsKeyName(std::string v) {
+    if (v == "back" || v == "erase") return true;
+    if (v.starts_with("Alt+")) v.erase(0, 4);
+    if (v.empty() || std::islower(static_cast<unsigned char>(v[0]))) return false;
     for (char c : v)
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
     return true;
@@ -73,7 +85,9 @@ bool Valid(Arg kind, const std::string& v) {
     case Arg::OnOff:
         return v == "on" || v == "off";
     case Arg::Key:
-        return v == "back" || v == "erase";
+        return IsKeyName(v);
+    case Arg::UpDown:
+        return v == "down" || v == "up";
     case Arg::Text:
         return true;
     }

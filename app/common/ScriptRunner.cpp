@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/common/SceneDump.h"
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
@@ -30,6 +32,15 @@ platform::Value Typed(const std::string& s) {
     } catch (const std::exception&) {
     }
     return s;
+}
+
+// A script's key name as the window names it: '_' stands for a space, and the older names
+// "back" and "erase" still work.
+std::string KeyName(std::string word) {
+    if (word == "back") return "Escape";
+    if (word == "erase") return "Backspace";
+    std::replace(word.begin(), word.end(), '_', ' ');
+    return word;
 }
 
 void Queue(PointerEvent::Type type, Vec2 at) { platform::Engine::Get().Input().Queue({type, at}); }
@@ -159,10 +170,18 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
         engine.Input().QueueText(text);
         co_await platform::NextFrame();
     } else if (c.name == "key") {
-        platform::KeyEvent k;
-        k.key = a[0] == "back" ? platform::KeyEvent::Key::Back : platform::KeyEvent::Key::Erase;
-        engine.Input().QueueKey(k);
-        co_await platform::NextFrame();
+        // Without "down" or "up" the key is pressed and, a frame later, let go.
+        std::string name = KeyName(a[0]);
+        bool alt = name.starts_with("Alt+");
+        if (alt) name.erase(0, 4);
+        if (a.size() < 2 || a[1] == "down") {
+            engine.Input().QueueKey(platform::KeyEvent::Named(name, true, alt));
+            co_await platform::NextFrame();
+        }
+        if (a.size() < 2 || a[1] == "up") {
+            engine.Input().QueueKey(platform::KeyEvent::Named(name, false, alt));
+            co_await platform::NextFrame();
+        }
     } else if (c.name == "autoplay") {
         if (!ZRKUIManager::Inst().IsOpen("Level")) {
             Fail(c, "autoplay: no level is open");

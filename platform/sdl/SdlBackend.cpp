@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "platform/Engine.h"
@@ -25,18 +26,31 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     }
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     int w = options.width, h = options.height;
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    std::optional<WindowPlace> place;
     if (w <= 0 || h <= 0) {
         SDL_Rect display{0, 0, 1920, 1080}, usable{0, 0, 1920, 1080};
         SDL_GetDisplayBounds(0, &display);
         SDL_GetDisplayUsableBounds(0, &usable);
         DefaultWindowSize(display.h, w, h);
-        if (h > usable.h) {  // a panel or taskbar leaves less room
-            h = usable.h;
+        // A panel or taskbar leaves less room, and the title bar needs a little of what is left.
+        const int room = usable.h * 92 / 100;
+        if (h > room) {
+            h = room;
             w = static_cast<int>(std::lround(h * DESIGN_WIDTH / DESIGN_HEIGHT));
         }
+        // The player's own window remembers its place; a window with a given size does not.
+        if (!Engine::Get().PersistentDataPath().empty())
+            b->mPlacePath = Engine::Get().PersistentDataPath() + "/window.txt";
+        if (!b->mPlacePath.empty()) place = WindowPlace::Read(b->mPlacePath);
+        if (place) {
+            w = place->width;
+            h = place->height;
+            if (OnSomeDisplay(*place)) x = place->x, y = place->y;
+        }
     }
-    b->mWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    b->mWindow = SDL_CreateWindow(options.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (b->mWindow && place && place->fullscreen) b->ToggleFullscreen();
     if (!b->mWindow) {
         Log::Write(LogLevel::Error, fmt::format("No window: {}", SDL_GetError()));
         return nullptr;  // the destructor releases SDL
@@ -66,7 +80,35 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     return b;
 }
 
+bool SdlBackend::OnSomeDisplay(const WindowPlace& place) {
+    SDL_Point centre{place.x + place.width / 2, place.y + place.height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    }
+    return false;
+}
+
+WindowPlace SdlBackend::Place() const {
+    if (mFullscreen) return {mWindowed.x, mWindowed.y, mWindowed.width, mWindowed.height, true};
+    WindowPlace p;
+    SDL_GetWindowPosition(mWindow, &p.x, &p.y);
+    SDL_GetWindowSize(mWindow, &p.width, &p.height);
+    return p;
+}
+
+void SdlBackend::ToggleFullscreen() {
+    if (!mFullscreen) mWindowed = Place();
+    if (SDL_SetWindowFullscreen(mWindow, mFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Log::Write(LogLevel::Warning, fmt::format("Fullscreen not switched: {}", SDL_GetError()));
+        return;
+    }
+    mFullscreen = !mFullscreen;
+    mStale = true;
+}
+
 SdlBackend::~SdlBackend() {
+    if (mWindow && !mPlacePath.empty()) Place().Write(mPlacePath);
     mAudio.reset();
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
@@ -123,34 +165,32 @@ bool SdlBackend::Handle(Engine& engine, const SDL_Event& e) {
         }
         return true;
     case SDL_KEYDOWN:
-    case SDL_KEYUP: {
+    case SDL_KEYUP:
         if (e.key.repeat) return true;
-        SDL_Keycode key = e.key.keysym.sym;
-        KeyEvent k;
-        k.down = e.type == SDL_KEYDOWN;
-        if (key == SDLK_ESCAPE || key == SDLK_AC_BACK)
-            k.key = KeyEvent::Key::Back;
-        else if (key == SDLK_F12)
-            k.key = KeyEvent::Key::Screenshot;
-        else if (key == SDLK_F10)
-            k.key = KeyEvent::Key::Tools;
-        else if (key == SDLK_BACKSPACE)
-            k.key = KeyEvent::Key::Erase;
-        else
-            return true;
-        engine.Input().QueueKey(k);
+        engine.Input().QueueKey(KeyEvent::Named(SDL_GetKeyName(e.key.keysym.sym), e.type == SDL_KEYDOWN,
+                                                (e.key.keysym.mod & KMOD_ALT) != 0));
         return true;
-    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // The mouse's back button is the back key.
+        if (e.button.button == SDL_BUTTON_X1 && e.button.which != SDL_TOUCH_MOUSEID) {
+            engine.Input().QueueKey(KeyEvent::Named("AC Back", e.type == SDL_MOUSEBUTTONDOWN));
+            return true;
+        }
+        return HandlePointer(engine, e);
     case SDL_TEXTINPUT:
         engine.Input().QueueText(e.text.text);
         return true;
-    default: {
-        Vec2 windowSize;
-        Viewport fit = WindowFit(windowSize);
-        if (auto pointer = mInput.Translate(e, fit, windowSize)) engine.Input().Queue(*pointer);
-        return true;
+    default:
+        return HandlePointer(engine, e);
     }
-    }
+}
+
+bool SdlBackend::HandlePointer(Engine& engine, const SDL_Event& e) {
+    Vec2 windowSize;
+    Viewport fit = WindowFit(windowSize);
+    if (auto pointer = mInput.Translate(e, fit, windowSize)) engine.Input().Queue(*pointer);
+    return true;
 }
 
 bool SdlBackend::Present(Node* scene) {

@@ -8,6 +8,7 @@
 #include "platform/draw/SdlRenderer.h"
 #include "platform/sdl/DeviceAudio.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/WindowPlace.h"
 
 namespace platform {
 
@@ -33,6 +34,10 @@ public:
     Audio& GetAudio() override { return *mAudio; }
     Vec2 ScreenSize() const override;
     bool OpenUrl(const std::string& url) override;
+    void ToggleFullscreen() override;
+    bool Fullscreen() const { return mFullscreen; }
+    // The window's place now (while fullscreen, the one it returns to).
+    WindowPlace Place() const;
 
     // One window event; false when it closes the window.
     bool Handle(Engine& engine, const SDL_Event& event);
@@ -43,6 +48,8 @@ public:
 private:
     SdlBackend() = default;
     Viewport WindowFit(Vec2& windowSize) const;
+    bool HandlePointer(Engine& engine, const SDL_Event& event);
+    static bool OnSomeDisplay(const WindowPlace& place);
 
     SDL_Window* mWindow = nullptr;
     SDL_Renderer* mRenderer = nullptr;
@@ -54,6 +61,9 @@ private:
     bool mStale = true;         // the window's picture was lost (exposed, resized)
     double mRefresh = 1 / 60.;  // seconds per display refresh
     int mUnchanged = 0;         // frames in a row not drawn
+    bool mFullscreen = false;
+    WindowPlace mWindowed;   // the place to return to from fullscreen
+    std::string mPlacePath;  // where the place is kept between runs; empty = not kept
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <vector>
@@ -115,6 +118,23 @@ TEST_F(GameCliTest, ScriptTakesScreenshotsAndDumpsTheMainView) {
     EXPECT_TRUE(hasPlay);
 }
 
+// Escape by name, as the window sends it: the sign-in board closes, then on the main view it
+// opens the quit board, which the next Escape closes; held down and let go later, it acts once.
+TEST_F(GameCliTest, ScriptedEscapeGoesThroughTheKeyPath) {
+    std::string dump = (mDir / "dump.json").string();
+    RunResult r = Game("--script " + Script("wait-open MainView 5\nwait-open Sign 5\nwait 1\nkey Escape\nwait 0.5\n"
+                                            "key Escape down\nwait-open Quit 3\nwait 0.5\nkey Escape up\nwait 0.5\n"
+                                            "key Escape\nwait 0.5\nkey F11\ndump " +
+                                            dump + "\nquit\n"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    auto j = nlohmann::json::parse(std::ifstream(dump));
+    for (auto& screen : j["screens"]) {
+        EXPECT_NE(screen["name"], "Quit");
+        EXPECT_NE(screen["name"], "Sign");
+    }
+    EXPECT_EQ(j["screens"].back()["name"], "MainView");
+}
+
 // The end-of-level show draws random pauses, so only a seeded run can be compared frame for frame.
 TEST_F(GameCliTest, ASeededScriptReplaysExactly) {
     std::vector<std::string> shots;
@@ -154,6 +174,10 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
         {"frames 2.5\n", "line 1: bad argument '2.5' for 'frames'"},
         {"drag 1 2 3 2 1e30\n", "line 1: bad argument '1e30' for 'drag'"},
         {"open ../../tests/data/templates/UI/TestA\n", "line 1: bad argument '../../tests/data/templates/UI/TestA'"},
+        {"key Esc/ape\n", "line 1: bad argument 'Esc/ape' for 'key'"},
+        {"key Alt+\n", "line 1: bad argument 'Alt+' for 'key'"},
+        {"key escape\n", "line 1: bad argument 'escape' for 'key'"},
+        {"key Escape sideways\n", "line 1: bad argument 'sideways' for 'key'"},
         // Failures while running end the run at their line.
         {"wait-open MainView 5\nopen Nowhere\n", "line 2: open: no screen Nowhere"},
         {"wait-open MainView 5\nopen Level 99_99\n", "line 2: open: Level did not open within 10 s"},
@@ -163,6 +187,55 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
     }
+}
+
+namespace {
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// Polls `ready` every 50 ms for up to `seconds`.
+bool Within(double seconds, const std::function<bool()>& ready) {
+    for (int i = 0; i < seconds * 20; ++i, usleep(50000))
+        if (ready()) return true;
+    return ready();
+}
+}  // namespace
+
+// One game on a data folder at a time: a second is refused while the first keeps running, and
+// SIGTERM then ends the first as a quit does, its store closed. The first runs in a window on a
+// virtual display, so it keeps to real time.
+TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "first.txt";
+    // In a sanitizer build the window system's libraries (message bus, unloaded drivers) report
+    // leaks with no symbols when the game ends; the game's own memory is checked headless.
+    std::string first = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + BinDir() +
+                        "/cropfit --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string();
+    ASSERT_EQ(std::system(("(" + first + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
+    pid_t pid = 0;
+    ASSERT_TRUE(Within(20, [&] {
+        pid = static_cast<pid_t>(std::atoi(ReadAll(lock).c_str()));
+        return pid > 0 && ReadAll(out).find("StartGame") != std::string::npos;
+    })) << ReadAll(out);
+
+    RunResult second = Game("--frames 10");
+    EXPECT_EQ(second.code, 2);
+    EXPECT_NE(second.output.find("another cropfit (process " + std::to_string(pid) +
+                                 ") is already running on the data folder"),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(kill(pid, 0), 0) << "the first game stopped";
+
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(Within(20, [&] { return !ReadAll(code).empty(); })) << ReadAll(out);
+    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 0) << ReadAll(out);
+    EXPECT_NE(ReadAll(out).find("peak memory"), std::string::npos);
+    for (const char* left : {"vault.db-wal", "vault.db-journal", "vault.bk.db-wal", "vault.bk.db-journal"})
+        EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
+    EXPECT_TRUE(fs::exists(mDir / "data/window.txt"));  // the window's place, kept on the way out
+    // Once it has gone, the folder is free again.
+    EXPECT_EQ(Game("--frames 10").code, 0);
 }
 
 TEST_F(GameCliTest, HelpVersionAndBadOptions) {

@@ -65,12 +65,34 @@ TEST_F(SdlBackendTest, BackAndScreenshotKeysReachTheKeyHandlers) {
     for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_F12, SDLK_a}) mBackend->Handle(engine, Key(k));
     mBackend->Handle(engine, Key(SDLK_ESCAPE, false));
     Frames(1);
-    ASSERT_EQ(mKeys.size(), 4u);
+    ASSERT_EQ(mKeys.size(), 5u);
     EXPECT_EQ(mKeys[0].key, KeyEvent::Key::Back);
     EXPECT_EQ(mKeys[1].key, KeyEvent::Key::Back);
     EXPECT_EQ(mKeys[2].key, KeyEvent::Key::Screenshot);
+    EXPECT_EQ(mKeys[3].key, KeyEvent::Key::Other);  // passed on by name
+    EXPECT_EQ(mKeys[3].name, "A");
+    EXPECT_EQ(mKeys[4].key, KeyEvent::Key::Back);
+    EXPECT_FALSE(mKeys[4].down);
+}
+
+TEST_F(SdlBackendTest, F11AltReturnAndTheMouseBackButtonMapToTheirKeys) {
+    auto& engine = platform::Engine::Get();
+    mBackend->Handle(engine, Key(SDLK_F11));
+    SDL_Event altReturn = Key(SDLK_RETURN);
+    altReturn.key.keysym.mod = KMOD_LALT;
+    mBackend->Handle(engine, altReturn);
+    mBackend->Handle(engine, Key(SDLK_RETURN));
+    SDL_Event x1{};
+    x1.type = SDL_MOUSEBUTTONDOWN;
+    x1.button.button = SDL_BUTTON_X1;
+    mBackend->Handle(engine, x1);
+    Frames(1);
+    ASSERT_EQ(mKeys.size(), 4u);
+    EXPECT_EQ(mKeys[0].key, KeyEvent::Key::Fullscreen);
+    EXPECT_EQ(mKeys[1].key, KeyEvent::Key::Fullscreen);
+    EXPECT_EQ(mKeys[2].key, KeyEvent::Key::Other);
     EXPECT_EQ(mKeys[3].key, KeyEvent::Key::Back);
-    EXPECT_FALSE(mKeys[3].down);
+    EXPECT_TRUE(mKeys[3].down);
 }
 
 TEST_F(SdlBackendTest, ScreenshotIsInDesignResolutionWhateverTheWindow) {
