@@ -42,8 +42,11 @@ public:
     // Renders the current scene to a PNG file; works with no display.
     virtual bool Screenshot(Node* scene, const std::string& path) = 0;
     virtual Audio& GetAudio() = 0;
-    // Visible area in design units (the design height is fixed, the width follows the window).
-    virtual Vec2 ScreenSize() const = 0;
+    // The output in pixels.
+    virtual Vec2 WindowSize() const = 0;
+    // Where anchored UI goes, in design units: the design height, and the whole width of a
+    // window wider than the design (a narrower one shows the design in a band).
+    Vec2 ScreenSize() const;
     // Opens a URL (web page, mailto:) with the desktop's own opener.
     virtual bool OpenUrl(const std::string& url) = 0;
     // Switches a window between fullscreen (borderless, the desktop's size) and windowed.

@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Singleton.h"
 #include "platform/WindowModule.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace fs = std::filesystem;
 
@@ -86,6 +87,10 @@ int ProgramApp::SetUp(const char* argv0) {
     if (mOptions.seed) engine.Seed(*mOptions.seed);
     if (mOptions.headless) {
         engine.GetClock().SetManual(true);
+        if (mOptions.windowSize.size() == 2)
+            static_cast<platform::HeadlessBackend&>(engine.GetBackend())
+                .SetWindowSize(
+                    {static_cast<float>(mOptions.windowSize[0]), static_cast<float>(mOptions.windowSize[1])});
     } else {
         auto backend = platform::WindowModule::CreateWindow();
         if (!backend) {
@@ -172,6 +177,9 @@ int ProgramApp::Main(int argc, char** argv, const Program& program) try {
                    "Play a script of commands (wait, click, drag, tap, type, open, screenshot, dump, ...)")
         ->check(CLI::ExistingFile);
     app.add_option("--screenshot", o.screenshot, "Save a PNG of the last frame");
+    app.add_option("--window-size", o.windowSize, "Headless: the window to fit the screens to, in pixels (W H)")
+        ->expected(2)
+        ->check(CLI::Range(1, 16384));
     app.add_option("--seed", o.seed, "Seed the random numbers, so a headless script replays exactly");
     app.add_option("--dump-scene", o.dumpScene, "Write the open screens and their labels as JSON at the end");
     if (program.addOptions) program.addOptions(app);

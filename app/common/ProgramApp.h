@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/common/DataFolderLock.h"
 
@@ -28,6 +29,7 @@ public:
         std::string dataDir, settingsDir, script, screenshot, dumpScene;
         int frames = 0;  // headless: frames to run (0 = until a script ends or quit)
         std::optional<uint32_t> seed;
+        std::vector<int> windowSize;  // headless: W H in pixels (empty = the design's)
     };
     ProgramApp(Program program, Options options) : mProgram(std::move(program)), mOptions(std::move(options)) {}
     // Process exit code: 0 ok, 1 failed, 2 bad script or the data folder in use by another copy.

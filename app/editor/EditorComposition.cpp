@@ -9,12 +9,14 @@
 #include "tools/editor/EditorInput.h"
 #include "tools/editor/ZRKUILevelEditor.h"
 #include "ui/ZRKUIManager.h"
+#include "ui/ZRKViewSizeModifier.h"
 
 void EditorComposition::Install(const std::string& workFolder) {
     ZRKUIManager::RegisterScreens<ZRKUILevelEditor>();
     ZRKUILevelEditor::sWorkFolder = workFolder;
     EditorInput::RegisterTemplateType();
     ZRKMain::RegisterTemplateType();
+    ZRKViewSizeModifier::RegisterTemplateType();
     ZRKGame::Use(Wiring());
 }
 

@@ -60,6 +60,7 @@
 #include "ui/ZRKUIManager.h"
 #include "ui/ZRKUIMessage.h"
 #include "ui/ZRKUIQuit.h"
+#include "ui/ZRKViewSizeModifier.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ platform::Task PreloadScreens() {
 void GameComposition::Install() {
     RegisterScreens();
     ZRKMain::RegisterTemplateType();
+    ZRKViewSizeModifier::RegisterTemplateType();
     ZRKGame::Use(Wiring());
     ZRKUIQuit::RouteQuitRequests(BACK_RULE);
 }

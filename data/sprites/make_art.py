@@ -1384,6 +1384,19 @@ def _():
     return s
 
 
+@sprite('ContentBg2', 'screen mask over the strips above and below a tall screen\'s band: dark wood, '
+                     'a leafy trim along its lower edge, which meets the band (768 x 120, stretchable)')
+def _():
+    s = Svg(768, 120)
+    s.add(el('rect', x=0, y=0, width=768, height=120, fill=s.soft(shade(WOOD, 0.7), 0.2)),
+          el('rect', x=0, y=100, width=768, height=12, fill=shade(WOOD, 0.45)))
+    for y in (34, 68):
+        s.add(el('path', d='M0,%s H768' % num(y), stroke=shade(WOOD, 0.4), stroke_width=4, opacity=0.6))
+    for x in range(0, 800, 38):
+        s.add(leaf(s, x, 112, -25, 18, 8, sw=2), leaf(s, x + 16, 114, 20, 16, 7, sw=2))
+    return s
+
+
 @sprite('tray_bg', 'piece tray: wooden crate panel under the board (768 x 420, stretchable)')
 def _():
     s = Svg(768, 420)

@@ -49,13 +49,12 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
     SDL_RenderClear(mRenderer);
-    SDL_FRect design{mView.Left(), mView.Top(), mView.Width(), mView.Height()};
-    SDL_Rect touched{static_cast<int>(std::floor(design.x)), static_cast<int>(std::floor(design.y)), 0, 0};
-    touched.w = static_cast<int>(std::ceil(design.x + design.w)) - touched.x;
-    touched.h = static_cast<int>(std::ceil(design.y + design.h)) - touched.y;
-    if (!mShown.Hides(touched)) {  // the usual case is a screen's backdrop over it
+    // The whole output shows the scene: the backdrops' wide art beside the design, the screen
+    // masks above and below it.
+    const SDL_Rect whole{0, 0, w, h};
+    if (!mShown.Hides(whole)) {  // the usual case is a screen's backdrop over it
         SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-        SDL_RenderFillRectF(mRenderer, &design);
+        SDL_RenderFillRect(mRenderer, &whole);
     }
     mShown.Draw(mRenderer);
     SDL_RenderSetClipRect(mRenderer, nullptr);
@@ -63,8 +62,8 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
 }
 
 SDL_Rect SdlRenderer::Clip(const DrawItem& item) const {
-    // Nothing shows on the bars; a scroll view's clip narrows that further.
-    float l = mView.Left(), t = mView.Top(), r = l + mView.Width(), b = t + mView.Height();
+    // Nothing shows off the output; a scroll view's clip narrows that further.
+    float l = 0, t = 0, r = mView.Output().x, b = mView.Output().y;
     if (item.clip) {
         Vec2 tl = mView.ToPixels({item.clipL, item.clipT}), br = mView.ToPixels({item.clipR, item.clipB});
         l = std::max(l, tl.x), t = std::max(t, tl.y), r = std::min(r, br.x), b = std::min(b, br.y);

@@ -11,9 +11,12 @@
 
 namespace platform {
 
-SoftwareCanvas::SoftwareCanvas() {
-    mSurface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT), 32,
-                                              SDL_PIXELFORMAT_ARGB8888);
+SoftwareCanvas::SoftwareCanvas() { Make(static_cast<int>(DESIGN_WIDTH), static_cast<int>(DESIGN_HEIGHT)); }
+
+SoftwareCanvas::~SoftwareCanvas() { Release(); }
+
+void SoftwareCanvas::Make(int width, int height) {
+    mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
     if (mRenderer)
         mDraw = std::make_unique<SdlRenderer>(mRenderer);
@@ -21,10 +24,18 @@ SoftwareCanvas::SoftwareCanvas() {
         Log::Write(LogLevel::Error, fmt::format("Screenshot canvas could not be created: {}", SDL_GetError()));
 }
 
-SoftwareCanvas::~SoftwareCanvas() {
+void SoftwareCanvas::Release() {
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mSurface) SDL_FreeSurface(mSurface);
+    mRenderer = nullptr;
+    mSurface = nullptr;
+}
+
+void SoftwareCanvas::SetSize(int width, int height) {
+    if (width < 1 || height < 1 || (mSurface && mSurface->w == width && mSurface->h == height)) return;
+    Release();
+    Make(width, height);
 }
 
 bool SoftwareCanvas::Draw(Node* scene, const std::string& dataPath) {

@@ -12,8 +12,8 @@ namespace platform {
 class Node;
 class SdlRenderer;
 
-// A design-sized surface drawn by SDL's software renderer: screenshots at 768 × 1364 with or
-// without a display, the same pixels whichever back-end is running.
+// A surface drawn by SDL's software renderer: screenshots at 768 × 1364 (or the size it is
+// given) with or without a display, the same pixels whichever back-end is running.
 class SoftwareCanvas : public Canvas {
 public:
     SoftwareCanvas();
@@ -22,6 +22,7 @@ public:
     SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;
 
     bool SavePng(Node* scene, const std::string& dataPath, const std::string& path) override;
+    void SetSize(int width, int height) override;
     // Draws the scene onto the canvas only; false when the canvas could not be created.
     bool Draw(Node* scene, const std::string& dataPath);
     // Whether the canvas could be made (the reason is logged when not).
@@ -30,6 +31,8 @@ public:
     const QuadList* LastFrame() const;
 
 private:
+    void Make(int width, int height);
+    void Release();
     SDL_Surface* mSurface = nullptr;
     SDL_Renderer* mRenderer = nullptr;
     std::unique_ptr<SdlRenderer> mDraw;

@@ -3,9 +3,10 @@
 
 namespace platform {
 
-// Fits the portrait design into an output of pixels: one uniform scale, centred, bars on the
-// sides that are left over. Design space has its origin at the centre and y up; pixels have
-// theirs at the top-left corner and y down.
+// Fits the portrait design into an output of pixels: one uniform scale, centred. A wider output
+// shows more of the scene on both sides; a narrower one shows the design in a band, with strips
+// above and below for the screen masks to cover. Design space has its origin at the centre and
+// y up; pixels have theirs at the top-left corner and y down.
 class Viewport {
 public:
     void Fit(float pixelWidth, float pixelHeight);
@@ -18,6 +19,7 @@ public:
     float Top() const { return mCentre.y - mHalf.y; }
     float Width() const { return 2 * mHalf.x; }
     float Height() const { return 2 * mHalf.y; }
+    Vec2 Output() const { return {2 * mCentre.x, 2 * mCentre.y}; }  // in pixels
 
 private:
     float mScale = 1;

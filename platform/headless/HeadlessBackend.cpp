@@ -5,7 +5,7 @@
 
 namespace platform {
 
-HeadlessBackend::HeadlessBackend() : mScreenSize{DESIGN_WIDTH, DESIGN_HEIGHT} {}
+HeadlessBackend::HeadlessBackend() : mWindowSize{DESIGN_WIDTH, DESIGN_HEIGHT} {}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
@@ -13,7 +13,9 @@ bool HeadlessBackend::PollEvents(Engine&) { return true; }
 
 bool HeadlessBackend::Screenshot(Node* scene, const std::string& path) {
     if (!mCanvas) mCanvas = WindowModule::CreateCanvas();
-    return mCanvas && mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
+    if (!mCanvas) return false;
+    mCanvas->SetSize(static_cast<int>(mWindowSize.x), static_cast<int>(mWindowSize.y));
+    return mCanvas->SavePng(scene, Engine::Get().DataPath(), path);
 }
 
 bool HeadlessBackend::OpenUrl(const std::string& url) {

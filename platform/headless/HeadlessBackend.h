@@ -24,7 +24,10 @@ public:
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return mAudio; }
     HeadlessAudio& Recorder() { return mAudio; }
-    Vec2 ScreenSize() const override { return mScreenSize; }
+    Vec2 WindowSize() const override { return mWindowSize; }
+    // Pixels of the window this run pretends to have (the design's by default): fitting,
+    // anchors and screenshots follow it.
+    void SetWindowSize(Vec2 pixels) { mWindowSize = pixels; }
     // Records the URL instead of opening it.
     bool OpenUrl(const std::string& url) override;
     const std::vector<std::string>& OpenedUrls() const { return mUrls; }
@@ -32,7 +35,7 @@ public:
 private:
     HeadlessAudio mAudio;
     std::unique_ptr<Canvas> mCanvas;  // made by the first screenshot, kept for the next
-    Vec2 mScreenSize;
+    Vec2 mWindowSize;
     std::vector<std::string> mUrls;
 };
 

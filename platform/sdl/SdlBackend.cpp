@@ -117,9 +117,7 @@ SdlBackend::~SdlBackend() {
 }
 
 Viewport SdlBackend::WindowFit(Vec2& windowSize) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(mWindow, &w, &h);
-    windowSize = {static_cast<float>(w), static_cast<float>(h)};
+    windowSize = WindowSize();
     Viewport fit;
     fit.Fit(windowSize.x, windowSize.y);
     return fit;
@@ -232,7 +230,11 @@ bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
     return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
 }
 
-Vec2 SdlBackend::ScreenSize() const { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
+Vec2 SdlBackend::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(mWindow, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
 
 bool SdlBackend::OpenUrl(const std::string& url) {
     // Only web pages and mail: a file or custom-scheme link could launch anything.

@@ -32,7 +32,7 @@ public:
     void Wait(double seconds) override;
     bool Screenshot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return *mAudio; }
-    Vec2 ScreenSize() const override;
+    Vec2 WindowSize() const override;
     bool OpenUrl(const std::string& url) override;
     void ToggleFullscreen() override;
     bool Fullscreen() const { return mFullscreen; }

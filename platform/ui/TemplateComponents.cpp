@@ -6,6 +6,7 @@
 #include "platform/ui/ClickAnimation.h"
 #include "platform/ui/ClickSound.h"
 #include "platform/ui/Collider.h"
+#include "platform/ui/CoverScreen.h"
 #include "platform/ui/EventListener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
@@ -84,6 +85,7 @@ std::map<std::string, Resources::Factory> TemplateComponents::BuiltIn() {
         a->skeleton = j.value("skeleton", std::string());
         if (j.contains("clip")) a->SetAnimation(0, j["clip"].get<std::string>(), j.value("loop", true));
     };
+    f["CoverScreen"] = [](Node* n, const Json&) { n->AddComponent<CoverScreen>(); };
     f["Anchor"] = [](Node* n, const Json& j) {
         n->AddComponent<Anchor>()->side = Anchor::Parse(j.value("side", std::string("Center")));
     };

@@ -60,6 +60,7 @@
 #include "ui/ZRKUICommonBoard.h"
 #include "ui/ZRKUIManager.h"
 #include "ui/ZRKUIMessage.h"
+#include "ui/ZRKViewSizeModifier.h"
 
 void GameFixture::SetUp() {
     UIFixture::SetUp();
@@ -69,6 +70,7 @@ void GameFixture::SetUp() {
                                   ZRKUIRate, ZRKUILocalNotification, ZRKUIQuest, ZRKUIQuestCompleteTips,
                                   ZRKUIDailyQuest, ZRKUIDataSync>();
     ZRKMain::RegisterTemplateType();
+    ZRKViewSizeModifier::RegisterTemplateType();
     // Reports go nowhere that listens: a closed loopback port.
     ZRKReporter::Inst().UseServer("http://127.0.0.1:1");
     ZRKGame::Wiring game;

@@ -11,9 +11,11 @@
 #include "storage/ZRKDes.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
+#include "ui/ZRKViewSizeModifier.h"
 
 void UIFixture::SetUp() {
     EngineFixture::SetUp();
+    ZRKViewSizeModifier::RegisterTemplateType();
     platform::Engine::Get().GetResources().AddRoot(SourceDir() + "/tests/data/templates");
 }
 
