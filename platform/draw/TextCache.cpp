@@ -10,6 +10,21 @@ namespace platform {
 namespace {
 
 constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
+constexpr const char* CJK_FONT = "wqy-microhei.ttc";
+
+// Whether a UTF-8 text holds a character from U+2E80 on (the East Asian scripts and their
+// punctuation and full-width forms).
+bool HasCjk(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0xF0) return true;
+        if ((c & 0xF0) == 0xE0 && i + 1 < text.size()) {
+            const int cp = ((c & 0x0F) << 12) | ((static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6);
+            if (cp >= 0x2E80) return true;
+        }
+    }
+    return false;
+}
 
 int WrapAlign(Label::Align align) {
     switch (align) {
@@ -45,21 +60,26 @@ void TextCache::SetRoot(const std::string& dataPath) {
     mWarned = false;
 }
 
-std::string TextCache::FontFile(bool bold) const {
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+std::string TextCache::FontFile(bool bold, bool cjk) const {
     std::error_code ec;
+    if (cjk && !mRoot.empty() && std::filesystem::exists(mRoot + "/fonts/" + CJK_FONT, ec))
+        return mRoot + "/fonts/" + CJK_FONT;
+    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::string shipped = mRoot + "/fonts/" + file;
     if (!mRoot.empty() && std::filesystem::exists(shipped, ec)) return shipped;
     return std::string(SYSTEM_FONT_DIR) + file;
 }
 
-TTF_Font* TextCache::Font(int pixelSize, bool bold) {
-    auto key = std::make_pair(pixelSize, bold);
+TTF_Font* TextCache::Font(int pixelSize, bool bold, bool cjk) {
+    auto key = std::make_tuple(pixelSize, bold, cjk);
     if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-    TTF_Font* font = mTtfReady ? TTF_OpenFont(FontFile(bold).c_str(), pixelSize) : nullptr;
+    const std::string file = FontFile(bold, cjk);
+    TTF_Font* font = mTtfReady ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+    // The East Asian face has no bold cut: it is emboldened like the title of a label.
+    if (font && cjk && bold && file.ends_with(CJK_FONT)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     if (!font && !mWarned) {
         mWarned = true;
-        Log::Write(LogLevel::Warning, fmt::format("Font not available, text is not drawn: {}", FontFile(bold)));
+        Log::Write(LogLevel::Warning, fmt::format("Font not available, text is not drawn: {}", file));
     }
     mFonts[key] = font;
     return font;
@@ -71,7 +91,7 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, L
     std::string key =
         fmt::format("{}|{}|{}|{}|{}|{}", pixelSize, bold, static_cast<int>(align), wrapPixels, outlinePixels, text);
     if (SDL_Texture* hit = mTextures.Find(key)) return hit;
-    TTF_Font* font = Font(pixelSize, bold);
+    TTF_Font* font = Font(pixelSize, bold, HasCjk(text));
     if (!font) return nullptr;
 
     TTF_SetFontOutline(font, outlinePixels);

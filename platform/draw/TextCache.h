@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "platform/draw/TextureCache.h"
@@ -31,13 +32,14 @@ public:
     uint64_t Created() const { return mTextures.Insertions(); }
 
 private:
-    TTF_Font* Font(int pixelSize, bool bold);
-    std::string FontFile(bool bold) const;
+    // `cjk`: the text holds characters of the East Asian scripts, which DejaVu lacks.
+    TTF_Font* Font(int pixelSize, bool bold, bool cjk);
+    std::string FontFile(bool bold, bool cjk) const;
 
     SDL_Renderer* mRenderer;
     bool mTtfReady;
     std::string mRoot;
-    std::map<std::pair<int, bool>, TTF_Font*> mFonts;  // nullptr = could not be opened
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> mFonts;  // nullptr = could not be opened
     TextureCache mTextures;
     bool mWarned = false;
 };
