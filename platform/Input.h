@@ -2,6 +2,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Math.h"
@@ -40,7 +41,7 @@ struct KeyEvent {
 class InputSystem {
 public:
     void Queue(PointerEvent e) { mQueue.push_back(e); }
-    void QueueKey(KeyEvent e) { mKeys.push_back(e); }
+    void QueueKey(KeyEvent e) { mKeys.push_back(std::move(e)); }
     // Typed text (UTF-8), for text fields.
     void QueueText(std::string text) { mTexts.push_back(std::move(text)); }
     void Dispatch(Node* scene);
