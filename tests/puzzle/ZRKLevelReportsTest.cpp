@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "core/ZRKEvent.h"
@@ -14,6 +16,7 @@
 #include "storage/ZRKPlayerData.h"
 #include "tests/puzzle/ChapterBoardFixture.h"
 #include "tests/puzzle/LevelPlayFixture.h"
+#include "tests/support/engine/CommaList.h"
 #include "tests/support/engine/LoopbackServer.h"
 
 // What the level screen and the unlock board send to the report server, caught on loopback.
@@ -23,15 +26,8 @@ namespace {
 // The option values of the reports that arrived, in arrival order.
 std::vector<std::vector<std::string>> Options(LoopbackServer& server) {
     std::vector<std::vector<std::string>> options;
-    for (const std::string& target : server.Targets()) {
-        const size_t at = target.find("&option=");
-        std::vector<std::string> values;
-        size_t start = at + 8;
-        for (size_t end; (end = target.find(',', start)) != std::string::npos; start = end + 1)
-            values.push_back(target.substr(start, end - start));
-        values.push_back(target.substr(start));
-        options.push_back(values);
-    }
+    for (const std::string& target : server.Targets())
+        options.push_back(SplitCommas(target.substr(target.find("&option=") + 8)));
     return options;
 }
 
@@ -79,12 +75,15 @@ TEST_F(ZRKLevelReportsTest, AHomeQuitAQuitAndAPassEachSendOneLevelReport) {
     ASSERT_TRUE(AwaitReports(*this, mServer, 3));
     const auto targets = mServer.Targets();
     EXPECT_EQ(targets[0].rfind("/apns/app_analyse6.php?table=android_plotWise&token=", 0), 0u) << targets[0];
-    const auto options = Options(mServer);
+    // Requests travel side by side, so they may arrive in any order: compared by level and result.
+    auto options = Options(mServer);
+    std::sort(options.begin(), options.end(),
+              [](const auto& a, const auto& b) { return std::tie(a.at(4), a.at(5)) < std::tie(b.at(4), b.at(5)); });
     struct Expected {
         std::string level, result, quit, homeQuit, name;
     };
     const std::vector<Expected> expected = {
-        {"2", "1", "0", "1", "'0102'"}, {"2", "0", "1", "1", "'0102'"}, {"1", "2", "0", "0", "'0101'"}};
+        {"1", "2", "0", "0", "'0101'"}, {"2", "0", "1", "1", "'0102'"}, {"2", "1", "0", "1", "'0102'"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_EQ(options[i].size(), 29u);
@@ -96,8 +95,8 @@ TEST_F(ZRKLevelReportsTest, AHomeQuitAQuitAndAPassEachSendOneLevelReport) {
         EXPECT_EQ(options[i][10], "3");  // normal pieces
         EXPECT_EQ(options[i][21], expected[i].name);
     }
-    EXPECT_EQ(options[2][2], "1");   // the pass earned the first flower
-    EXPECT_EQ(options[2][12], "3");  // three moves
+    EXPECT_EQ(options[0][2], "1");   // the pass earned the first flower
+    EXPECT_EQ(options[0][12], "3");  // three moves
 }
 
 TEST_F(ZRKLevelReportsTest, EarlyPlayTimeAddsUpAndCrossesItsMilestonesOnce) {
