@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* CJK_FONT = "wqy-microhei.ttc";
+constexpr const char* TITLE_FONT = "Comfortaa-Bold.ttf";
 
 // Whether a UTF-8 text holds a character from U+2E80 on (the East Asian scripts and their
 // punctuation and full-width forms).
@@ -64,6 +65,9 @@ std::string TextCache::FontFile(bool bold, bool cjk) const {
     std::error_code ec;
     if (cjk && !mRoot.empty() && std::filesystem::exists(mRoot + "/fonts/" + CJK_FONT, ec))
         return mRoot + "/fonts/" + CJK_FONT;
+    // Titles and buttons (bold) in the rounded display face when the game ships it.
+    if (bold && !mRoot.empty() && std::filesystem::exists(mRoot + "/fonts/" + TITLE_FONT, ec))
+        return mRoot + "/fonts/" + TITLE_FONT;
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::string shipped = mRoot + "/fonts/" + file;
     if (!mRoot.empty() && std::filesystem::exists(shipped, ec)) return shipped;
