@@ -59,7 +59,7 @@ void BM_DragFrame(benchmark::State& state) {
         drag.Move();
         engine.Step(1.f / 60);
     }
-    state.counters["moved_px"] = drag.Moved();
+    drag.Report(state);
     state.counters["behaviours"] = static_cast<double>(engine.ActiveBehaviourCount());
 }
 BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);

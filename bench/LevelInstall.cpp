@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "puzzle/ZRKUILevel.h"
+#include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
 LevelInstall::LevelInstall() {
@@ -17,8 +18,13 @@ LevelInstall::LevelInstall() {
     for (int i = 0; i < 1200 && !ui.IsOpen("Level"); ++i) engine.Step(1.f / 60);
     mLevel = dynamic_cast<ZRKUILevel*>(ui.GetUI("Level"));
     for (int i = 0; i < 60; ++i) engine.Step(1.f / 60);  // the tray slides in
-    // A guide board over the level would take the pointer instead of the pieces.
-    if (ui.IsOpen("Guide")) ui.CloseUI("Guide");
+    // A board over the level (the guide, a first start's sign-in) would take the pointer
+    // instead of the pieces.
+    for (int i = 0; i < 8 && ui.BoardAbove("Level"); ++i) {
+        std::vector<ZRKUI*> open = ui.OpenScreens();
+        ui.CloseUI(open.back()->mUIName);
+        for (int f = 0; f < 30; ++f) engine.Step(1.f / 60);
+    }
     for (int i = 0; i < 60; ++i) engine.Step(1.f / 60);
 }
 

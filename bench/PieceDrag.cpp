@@ -34,3 +34,8 @@ float PieceDrag::Moved() {
     mMoved = std::max(mMoved, std::max(std::abs(d.x), std::abs(d.y)));
     return mMoved;
 }
+
+void PieceDrag::Report(benchmark::State& state) {
+    state.counters["moved_px"] = Moved();
+    if (mMoved <= 0) state.SkipWithError("the dragged piece did not move (something took the press)");
+}

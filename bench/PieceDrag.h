@@ -1,4 +1,6 @@
 #pragma once
+#include <benchmark/benchmark.h>
+
 #include "platform/Math.h"
 
 class LevelInstall;
@@ -16,6 +18,9 @@ public:
     void Move();
     // How far the piece has been seen from where it was picked up, in design units.
     float Moved();
+    // Puts how far it moved into the benchmark's counters; a piece that never moved makes the
+    // figure meaningless, so the benchmark is failed then.
+    void Report(benchmark::State& state);
 
 private:
     platform::Node* mPiece;

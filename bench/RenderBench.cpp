@@ -78,7 +78,7 @@ void BM_SoftwareCanvasDragFrame(benchmark::State& state) {
             state.ResumeTiming();
             canvas.Draw(engine.Scene(), engine.DataPath());
         }
-        state.counters["moved_px"] = drag.Moved();
+        drag.Report(state);
     } else {
         SDL_Surface* target =
             SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(platform::DESIGN_WIDTH),
@@ -130,7 +130,7 @@ void BM_WindowFrame(benchmark::State& state) {
         shown += engine.Present() ? 1 : 0;
     }
     state.counters["shown"] = static_cast<double>(shown) / static_cast<double>(state.iterations());
-    if (drag) state.counters["moved_px"] = drag->Moved();
+    if (drag) drag->Report(state);
     if (!idle) return;
     // The share of a core the idle window takes in its own main loop, pacing included.
     rusage before{}, after{};
