@@ -1,15 +1,23 @@
 #include "platform/Backend.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/Log.h"
 
 namespace platform {
 
 void Backend::Wait(double seconds) {
     if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+bool Backend::WindowShot(Node*, const std::string& path) {
+    Log::Write(LogLevel::Error, fmt::format("No window to take a picture of for {}", path));
+    return false;
 }
 
 Vec2 Backend::ScreenSize() const {

@@ -41,6 +41,9 @@ public:
     virtual void Wait(double seconds);
     // Renders the current scene to a PNG file; works with no display.
     virtual bool Screenshot(Node* scene, const std::string& path) = 0;
+    // A PNG of the window's own picture of the scene, as the player sees it; false, logged,
+    // where there is no window.
+    virtual bool WindowShot(Node* scene, const std::string& path);
     virtual Audio& GetAudio() = 0;
     // The output in pixels.
     virtual Vec2 WindowSize() const = 0;

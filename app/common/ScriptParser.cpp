@@ -38,6 +38,7 @@ const std::map<std::string, Signature>& Signatures() {
         {"open", {{Arg::Screen}, {}, true}},
         {"focus", {{Arg::OnOff}, {}}},
         {"screenshot", {{Arg::Text}, {}}},
+        {"window-shot", {{Arg::Text}, {}}},
         {"dump", {{Arg::Text}, {}}},
         {"quit", {{}, {}}},
         {"autoplay", {{}, {Arg::Seconds}}},

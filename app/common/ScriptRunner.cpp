@@ -160,8 +160,11 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
     } else if (c.name == "focus") {
         engine.SetFocus(a[0] == "on");
         co_await platform::NextFrame();
-    } else if (c.name == "screenshot") {
-        if (!engine.GetBackend().Screenshot(engine.Scene(), a[0])) Fail(c, "screenshot failed: " + a[0]);
+    } else if (c.name == "screenshot" || c.name == "window-shot") {
+        auto& backend = engine.GetBackend();
+        bool taken = c.name == "screenshot" ? backend.Screenshot(engine.Scene(), a[0])
+                                            : backend.WindowShot(engine.Scene(), a[0]);
+        if (!taken) Fail(c, c.name + " failed: " + a[0]);
     } else if (c.name == "dump") {
         if (!SceneDump::Write(a[0])) Fail(c, "dump failed: " + a[0]);
     } else if (c.name == "type") {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/SurfaceRaster.h"
+
 namespace platform {
 namespace {
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -139,6 +141,10 @@ void QuadList::Draw(SDL_Renderer* renderer) const {
         }
         SDL_RenderGeometry(renderer, mQuads[p.quad].texture, mQuads[p.quad].v, 4, indices, 6);
     }
+}
+
+void QuadList::Draw(SurfaceRaster& raster) const {
+    for (const Piece& p : mPieces) raster.Quad(mQuads[p.quad].texture, mQuads[p.quad].v, p.clip);
 }
 
 }  // namespace platform

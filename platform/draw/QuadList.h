@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class SurfaceRaster;
+
 // One frame's quads in output pixels, each with its clip rectangle, drawn in the order added.
 // Quads that cannot show are left out: those outside their clip, and those hidden under opaque
 // art drawn after them (a screen's backdrop over the screens beneath it). On a software
@@ -28,6 +30,7 @@ public:
     bool SamePicture(const QuadList& other) const;
     // Draws what Occlude left.
     void Draw(SDL_Renderer* renderer) const;
+    void Draw(SurfaceRaster& raster) const;
     // The draw calls Occlude left, and the pixels they clip to.
     size_t Draws() const { return mPieces.size(); }
     long long Pixels() const;

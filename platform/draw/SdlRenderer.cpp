@@ -15,9 +15,13 @@ constexpr SDL_FRect SOLID{0, 0, 1, 1};
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {
+    if (target) mRaster = std::make_unique<SurfaceRaster>(target);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 }
+
+SdlRenderer::~SdlRenderer() = default;
 
 bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchanged) {
     int w = 0, h = 0;
@@ -46,13 +50,19 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     std::swap(mQuads, mShown);
     mShownWidth = w, mShownHeight = h;
 
+    // The whole output shows the scene: the backdrops' wide art beside the design, the screen
+    // masks above and below it. The usual case is a screen's backdrop over it all.
+    const SDL_Rect whole{0, 0, w, h};
+    const bool hidden = mShown.Hides(whole);
+    if (mRaster) {
+        mRaster->Clear(hidden ? BARS : BACKGROUND);
+        mShown.Draw(*mRaster);
+        return true;
+    }
     SDL_RenderSetClipRect(mRenderer, nullptr);
     SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
     SDL_RenderClear(mRenderer);
-    // The whole output shows the scene: the backdrops' wide art beside the design, the screen
-    // masks above and below it.
-    const SDL_Rect whole{0, 0, w, h};
-    if (!mShown.Hides(whole)) {  // the usual case is a screen's backdrop over it
+    if (!hidden) {
         SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
         SDL_RenderFillRect(mRenderer, &whole);
     }

@@ -1,11 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/Renderer.h"
 #include "platform/draw/QuadList.h"
 #include "platform/draw/SpriteCache.h"
+#include "platform/draw/SurfaceRaster.h"
 #include "platform/draw/TextCache.h"
 #include "platform/draw/Viewport.h"
 
@@ -14,10 +16,13 @@ namespace platform {
 // Draws a scene onto an SDL renderer (a window, or a surface for screenshots): the design
 // fitted into the output with bars around it, every widget as a textured quad under its
 // world transform. The frame is collected first and drawn after, leaving out what cannot show.
-// The renderer is borrowed and must outlive this.
+// The renderer is borrowed and must outlive this. Given the software renderer's target surface,
+// the frame is drawn by our own rasteriser onto it instead (the renderer then only keeps the
+// textures).
 class SdlRenderer {
 public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    ~SdlRenderer();
 
     // Clears and draws one frame; the caller presents. With `skipUnchanged`, a frame that would
     // draw exactly what the last one drew is not drawn; false then.
@@ -39,6 +44,7 @@ private:
               const Color& color, const SDL_FRect& opaque = {0, 0, 0, 0});
 
     SDL_Renderer* mRenderer;
+    std::unique_ptr<SurfaceRaster> mRaster;  // when drawing onto a surface ourselves
     Viewport mView;
     SpriteCache mSprites;
     TextCache mTexts;

@@ -1,12 +1,10 @@
 #include "platform/draw/SoftwareCanvas.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
-
-#include <filesystem>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/draw/PngFile.h"
 #include "platform/draw/SdlRenderer.h"
 
 namespace platform {
@@ -19,7 +17,7 @@ void SoftwareCanvas::Make(int width, int height) {
     mSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (mSurface) mRenderer = SDL_CreateSoftwareRenderer(mSurface);
     if (mRenderer)
-        mDraw = std::make_unique<SdlRenderer>(mRenderer);
+        mDraw = std::make_unique<SdlRenderer>(mRenderer, mSurface);
     else
         Log::Write(LogLevel::Error, fmt::format("Screenshot canvas could not be created: {}", SDL_GetError()));
 }
@@ -41,24 +39,13 @@ void SoftwareCanvas::SetSize(int width, int height) {
 bool SoftwareCanvas::Draw(Node* scene, const std::string& dataPath) {
     if (!mDraw) return false;
     mDraw->Draw(scene, dataPath);
-    SDL_RenderPresent(mRenderer);
     return true;
 }
 
 const QuadList* SoftwareCanvas::LastFrame() const { return mDraw ? &mDraw->LastFrame() : nullptr; }
 
 bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std::string& path) {
-    if (!Draw(scene, dataPath)) return false;
-    std::error_code ec;
-    auto parent = std::filesystem::path(path).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    // The screen is opaque: drop the alpha channel that blending leaves slightly under 1.
-    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(mSurface, SDL_PIXELFORMAT_RGB24, 0);
-    bool saved = opaque && IMG_SavePNG(opaque, path.c_str()) == 0;
-    if (!saved)
-        Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, IMG_GetError()));
-    if (opaque) SDL_FreeSurface(opaque);
-    return saved;
+    return Draw(scene, dataPath) && PngFile::Save(mSurface, path);
 }
 
 }  // namespace platform

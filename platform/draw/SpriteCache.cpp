@@ -9,6 +9,7 @@
 #include "platform/AssetPath.h"
 #include "platform/Log.h"
 #include "platform/draw/OpaqueArea.h"
+#include "platform/draw/TextureUpload.h"
 
 namespace platform {
 namespace {
@@ -64,14 +65,10 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, S
         return nullptr;
     }
     opaque = OpaqueArea::Of(surface);
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_Texture* texture = TextureUpload::Make(mRenderer, surface);
     SDL_FreeSurface(surface);
-    if (!texture) {
+    if (!texture)
         Log::Write(LogLevel::Warning, fmt::format("Sprite {} could not be uploaded: {}", name, SDL_GetError()));
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return texture;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/Log.h"
+#include "platform/draw/TextureUpload.h"
 
 namespace platform {
 namespace {
@@ -104,11 +105,9 @@ SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, L
         TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, wrapPixels);
     TTF_SetFontOutline(font, 0);
     if (!surface) return nullptr;  // e.g. only characters the font lacks
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(mRenderer, surface);
+    SDL_Texture* texture = TextureUpload::Make(mRenderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     mTextures.Insert(key, texture);
     return texture;
 }

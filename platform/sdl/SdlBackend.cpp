@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/draw/PngFile.h"
 #include "platform/draw/SoftwareCanvas.h"
 
 namespace platform {
@@ -228,6 +229,22 @@ void SdlBackend::Wait(double seconds) {
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
     // A player's screenshot is rare: its canvas and the art drawn for it go right after.
     return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
+}
+
+bool SdlBackend::WindowShot(Node* scene, const std::string& path) {
+    // Drawn afresh and read back before it is shown: after showing, the back buffer is undefined.
+    mDraw->Draw(scene, Engine::Get().DataPath());
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(mRenderer, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool read =
+        shot && SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (!read) Log::Write(LogLevel::Error, fmt::format("The window's picture could not be read: {}", SDL_GetError()));
+    bool saved = read && PngFile::Save(shot, path);
+    if (shot) SDL_FreeSurface(shot);
+    SDL_RenderPresent(mRenderer);
+    mStale = false;
+    return saved;
 }
 
 Vec2 SdlBackend::WindowSize() const {

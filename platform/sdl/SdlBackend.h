@@ -31,6 +31,7 @@ public:
     double FramePeriod(bool focused, bool shown) const override;
     void Wait(double seconds) override;
     bool Screenshot(Node* scene, const std::string& path) override;
+    bool WindowShot(Node* scene, const std::string& path) override;
     Audio& GetAudio() override { return *mAudio; }
     Vec2 WindowSize() const override;
     bool OpenUrl(const std::string& url) override;

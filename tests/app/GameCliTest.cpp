@@ -1,3 +1,4 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
@@ -51,6 +52,38 @@ protected:
         return path;
     }
     fs::path mDir;
+};
+
+// How far apart two pictures of one size are: the largest difference of a channel, and the
+// pixels that differ by more than a rounding's worth.
+struct PictureDiff {
+    int largest = 256;  // pictures that cannot be compared
+    long differing = 0;
+
+    static PictureDiff Of(const fs::path& a, const fs::path& b) {
+        PictureDiff d;
+        SDL_Surface* pa = IMG_Load(a.c_str());
+        SDL_Surface* pb = IMG_Load(b.c_str());
+        SDL_Surface* ca = pa ? SDL_ConvertSurfaceFormat(pa, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* cb = pb ? SDL_ConvertSurfaceFormat(pb, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (ca && cb && ca->w == cb->w && ca->h == cb->h) {
+            d.largest = 0;
+            for (int y = 0; y < ca->h; ++y)
+                for (int x = 0; x < ca->w; ++x) {
+                    Uint32 p = reinterpret_cast<Uint32*>(static_cast<Uint8*>(ca->pixels) + y * ca->pitch)[x];
+                    Uint32 q = reinterpret_cast<Uint32*>(static_cast<Uint8*>(cb->pixels) + y * cb->pitch)[x];
+                    int most = 0;
+                    for (int shift : {0, 8, 16})
+                        most = std::max(most, std::abs(static_cast<int>((p >> shift) & 255) -
+                                                       static_cast<int>((q >> shift) & 255)));
+                    d.largest = std::max(d.largest, most);
+                    d.differing += most > 8;
+                }
+        }
+        for (SDL_Surface* s : {pa, pb, ca, cb})
+            if (s) SDL_FreeSurface(s);
+        return d;
+    }
 };
 
 }  // namespace
@@ -236,6 +269,34 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     EXPECT_TRUE(fs::exists(mDir / "data/window.txt"));  // the window's place, kept on the way out
     // Once it has gone, the folder is free again.
     EXPECT_EQ(Game("--frames 10").code, 0);
+}
+
+// The game's own renderer (screenshots, with or without a display) draws what the graphics card
+// draws in the window: no seam across the backdrop, black holes and guide cards alike.
+TEST_F(GameCliTest, AScreenshotIsThePictureTheWindowShows) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    fs::create_directories(mDir / "data");
+    std::ofstream(mDir / "data/window.txt") << "0 0 768 1364 0\n";  // output pixels = design units
+    std::string script = "wait-open MainView 10\nwait-open Sign 10\ntap Sign/Board/BtnOk\nwait 1\n";
+    const std::vector<std::string> levels = {"2_10", "5_30"};  // a plain field; black holes
+    for (const std::string& level : levels) {
+        fs::path shot = mDir / level;
+        script += "open Level " + level + "\nwait 3\n";
+        script += "window-shot " + (shot / "window-1.png").string() + "\nscreenshot " + (shot / "canvas.png").string() +
+                  "\nwindow-shot " + (shot / "window-2.png").string() + "\n";
+    }
+    script += "quit\n";
+    std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1440x24' " +
+                      BinDir() + "/cropfit --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string() +
+                      " --script " + Script(script) + " >" + (mDir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(mDir / "out.txt");
+    for (const std::string& level : levels) {
+        fs::path shot = mDir / level;
+        ASSERT_EQ(PictureDiff::Of(shot / "window-1.png", shot / "window-2.png").largest, 0) << level << ": not still";
+        PictureDiff d = PictureDiff::Of(shot / "canvas.png", shot / "window-1.png");
+        EXPECT_LE(d.largest, 16) << level;
+        EXPECT_EQ(d.differing, 0) << level;
+    }
 }
 
 TEST_F(GameCliTest, HelpVersionAndBadOptions) {

@@ -4,6 +4,8 @@
 
 #include "platform/draw/OpaqueArea.h"
 #include "platform/draw/QuadList.h"
+#include "platform/draw/SurfaceRaster.h"
+#include "platform/draw/TextureUpload.h"
 
 namespace {
 
@@ -115,15 +117,16 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
         {12, 30, 60, 60, {255, 255, 0, 180}, true, all},
     };
 
-    auto render = [&](bool throughList) {
+    // Drawn by SDL's triangles (a window's path) or by our own rasteriser (the canvas's).
+    auto render = [&](bool throughList, bool raster) {
         SDL_Surface* target = NewSurface(W, H);
         SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(r, art);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        SDL_Texture* texture = platform::TextureUpload::Make(r, art);
+        platform::SurfaceRaster surface(target);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, 9, 9, 9, 255);
         SDL_RenderClear(r);
+        surface.Clear({9, 9, 9, 255});
         platform::QuadList list;
         static const int indices[6] = {0, 1, 2, 0, 2, 3};
         for (const Shape& s : shapes) {
@@ -132,6 +135,8 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
             SDL_Texture* t = s.textured ? texture : nullptr;
             if (throughList) {
                 list.Add(t, v, s.clip, s.textured ? artOpaque : SOLID);
+            } else if (raster) {
+                surface.Quad(t, v, s.clip);
             } else {
                 SDL_RenderSetClipRect(r, &s.clip);
                 SDL_RenderGeometry(r, t, v, 4, indices, 6);
@@ -139,7 +144,10 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
         }
         if (throughList) {
             list.Occlude();
-            list.Draw(r);
+            if (raster)
+                list.Draw(surface);
+            else
+                list.Draw(r);
             EXPECT_LT(list.Draws(), std::size(shapes));
         }
         SDL_RenderPresent(r);
@@ -149,14 +157,16 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
         SDL_FreeSurface(target);
         return copy;
     };
-    SDL_Surface* expected = render(false);
-    SDL_Surface* actual = render(true);
-    int differing = 0;
-    for (int y = 0; y < H; ++y)
-        differing += std::memcmp(static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
-                                 static_cast<Uint8*>(actual->pixels) + y * actual->pitch, W * 4) != 0;
-    EXPECT_EQ(differing, 0) << "rows that differ";
-    SDL_FreeSurface(expected);
-    SDL_FreeSurface(actual);
+    for (bool raster : {false, true}) {
+        SDL_Surface* expected = render(false, raster);
+        SDL_Surface* actual = render(true, raster);
+        int differing = 0;
+        for (int y = 0; y < H; ++y)
+            differing += std::memcmp(static_cast<Uint8*>(expected->pixels) + y * expected->pitch,
+                                     static_cast<Uint8*>(actual->pixels) + y * actual->pitch, W * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows that differ" << (raster ? " (our rasteriser)" : " (SDL's triangles)");
+        SDL_FreeSurface(expected);
+        SDL_FreeSurface(actual);
+    }
     SDL_FreeSurface(art);
 }

@@ -1,0 +1,16 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+namespace platform {
+
+// Pictures of the screen written to disk.
+class PngFile {
+public:
+    // Writes the surface as an opaque PNG (the alpha channel that blending leaves slightly under
+    // 1 is dropped), creating parent folders; false, logged, on failure.
+    static bool Save(SDL_Surface* surface, const std::string& path);
+};
+
+}  // namespace platform

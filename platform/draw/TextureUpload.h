@@ -1,0 +1,15 @@
+#pragma once
+#include <SDL.h>
+
+namespace platform {
+
+// Turns rasterised art or text into a texture of a renderer, blended and filtered. A software
+// renderer's textures are streaming ARGB8888 ones, whose pixels the surface rasteriser reads in
+// place.
+class TextureUpload {
+public:
+    // nullptr, with SDL's error, when the texture cannot be made; the surface stays the caller's.
+    static SDL_Texture* Make(SDL_Renderer* renderer, SDL_Surface* surface);
+};
+
+}  // namespace platform
