@@ -17,8 +17,17 @@ constexpr SDL_FRect SOLID{0, 0, 1, 1};
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
     : mRenderer(renderer), mSprites(renderer), mTexts(renderer) {
-    if (target) mRaster = std::make_unique<SurfaceRaster>(target);
+    SetTarget(target);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::SetTarget(SDL_Surface* target) {
+    if (!target) {
+        mRaster.reset();
+    } else if (!mRaster || !mRaster->Targets(target)) {
+        mRaster = std::make_unique<SurfaceRaster>(target);
+        mShownWidth = 0;  // a new surface holds no picture yet
+    }
 }
 
 SdlRenderer::~SdlRenderer() = default;

@@ -23,6 +23,8 @@ class SdlRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
+    // The surface drawn from now on (a software window's surface is made anew when it resizes).
+    void SetTarget(SDL_Surface* target);
 
     // Clears and draws one frame; the caller presents. With `skipUnchanged`, a frame that would
     // draw exactly what the last one drew is not drawn; false then.

@@ -10,10 +10,14 @@ namespace platform {
 // (no seam where its two triangles would meet), the pixels whose centres lie inside it, its
 // texture sampled bilinearly at those centres and blended over what is there. What a pixel gets
 // depends on the quad alone, never on the clip, so drawing part of a quad gives the pixels of
-// drawing it all. Textures must be streaming ARGB8888 textures (see TextureUpload).
+// drawing it all. Textures must be streaming ARGB8888 textures (see TextureUpload); the target
+// ARGB8888, or RGB888 (a window's surface), and opaque.
 class SurfaceRaster {
 public:
     explicit SurfaceRaster(SDL_Surface* target) : mTarget(target) {}
+    bool Targets(const SDL_Surface* surface) const { return surface == mTarget; }
+    // Whether the rasteriser can draw onto surfaces of this pixel format.
+    static bool Draws(Uint32 format) { return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888; }
 
     // Fills the whole surface, opaque.
     void Clear(SDL_Color color);

@@ -71,12 +71,13 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     }
     SDL_RendererInfo info{};
     // The software renderer's own vsync does not wait on a window with no screen behind it.
-    b->mVsync = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-                !(info.flags & SDL_RENDERER_SOFTWARE);
+    b->mSoftware = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    b->mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->mSoftware;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
         b->mRefresh = 1.0 / mode.refresh_rate;
     b->mDraw = std::make_unique<SdlRenderer>(b->mRenderer);
+    b->TargetWindowSurface();
     b->mAudio = std::make_unique<DeviceAudio>();
     return b;
 }
@@ -192,8 +193,15 @@ bool SdlBackend::HandlePointer(Engine& engine, const SDL_Event& e) {
     return true;
 }
 
+void SdlBackend::TargetWindowSurface() {
+    if (!mSoftware) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(mWindow);
+    mDraw->SetTarget(surface && SurfaceRaster::Draws(surface->format->format) ? surface : nullptr);
+}
+
 bool SdlBackend::Present(Node* scene) {
     if (mMinimised) return false;  // nothing to see
+    TargetWindowSurface();
     if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) {
         ++mUnchanged;
         return false;
@@ -233,6 +241,7 @@ bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
 
 bool SdlBackend::WindowShot(Node* scene, const std::string& path) {
     // Drawn afresh and read back before it is shown: after showing, the back buffer is undefined.
+    TargetWindowSurface();
     mDraw->Draw(scene, Engine::Get().DataPath());
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(mRenderer, &w, &h);

@@ -49,6 +49,8 @@ public:
 private:
     SdlBackend() = default;
     Viewport WindowFit(Vec2& windowSize) const;
+    // With no graphics card, the window's own surface is drawn by our rasteriser, seamless.
+    void TargetWindowSurface();
     bool HandlePointer(Engine& engine, const SDL_Event& event);
     static bool OnSomeDisplay(const WindowPlace& place);
 
@@ -59,6 +61,7 @@ private:
     SdlInput mInput;
     bool mMinimised = false;
     bool mVsync = false;        // showing a picture waits for the display
+    bool mSoftware = false;     // the renderer draws in software
     bool mStale = true;         // the window's picture was lost (exposed, resized)
     double mRefresh = 1 / 60.;  // seconds per display refresh
     int mUnchanged = 0;         // frames in a row not drawn
