@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr const char* SYSTEM_FONT_DIR = "/usr/share/fonts/truetype/dejavu/";
 constexpr const char* CJK_FONT = "wqy-microhei.ttc";
 constexpr const char* TITLE_FONT = "Comfortaa-Bold.ttf";
 
@@ -69,10 +68,7 @@ std::string TextCache::FontFile(bool bold, bool cjk) const {
     // Titles and buttons (bold) in the rounded display face when the game ships it.
     if (bold && !mRoot.empty() && std::filesystem::exists(mRoot + "/fonts/" + TITLE_FONT, ec))
         return mRoot + "/fonts/" + TITLE_FONT;
-    const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::string shipped = mRoot + "/fonts/" + file;
-    if (!mRoot.empty() && std::filesystem::exists(shipped, ec)) return shipped;
-    return std::string(SYSTEM_FONT_DIR) + file;
+    return mRoot + "/fonts/" + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, bool cjk) {

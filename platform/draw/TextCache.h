@@ -14,9 +14,8 @@ namespace platform {
 
 // Label text rendered in white (the draw call tints it), wrapped and aligned, one texture per
 // distinct string, size and style. Fonts, from <data>/fonts/: a rounded display face for bold
-// text (titles, buttons), DejaVu Sans for the rest (or from the system's font folder), a face
-// with the East Asian scripts for text that holds them; with none, text is skipped with one
-// warning.
+// text (titles, buttons), DejaVu Sans for the rest, a face with the East Asian scripts for text
+// that holds them; with none, text is skipped with one warning.
 class TextCache {
 public:
     explicit TextCache(SDL_Renderer* renderer);

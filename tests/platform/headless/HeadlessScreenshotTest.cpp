@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/Engine.h"
@@ -125,6 +126,22 @@ TEST_F(HeadlessScreenshotTest, LabelDrawsColouredTextInsideItsRectangle) {
     EXPECT_GT(blue, 300);
     EXPECT_EQ(outside, 0);
     EXPECT_TRUE(SameColor(At(0, 0), SdlRenderer::BACKGROUND));
+}
+
+// Text is drawn only with the typefaces shipped in the game's data, never a system folder's.
+TEST_F(HeadlessScreenshotTest, WithoutItsFontsTheGameSkipsTextWithAWarning) {
+    std::filesystem::remove(mArt / "fonts");
+    auto* label = mRoot->AddChild("Title")->AddComponent<platform::Label>();
+    label->text = "HARVEST";
+    label->fontSize = 80;
+    label->width = 700;
+    label->height = 120;
+    label->color = {0, 0, 1, 1};
+    ASSERT_TRUE(Shoot());
+    ASSERT_TRUE(Shoot());
+    EXPECT_TRUE(SameColor(At(0, 0), SdlRenderer::BACKGROUND));
+    EXPECT_TRUE(mLog.Contains(platform::LogLevel::Warning, "Font not available, text is not drawn"));
+    EXPECT_EQ(mLog.Count("Font not available"), 1u);  // once, not every frame
 }
 
 TEST_F(HeadlessScreenshotTest, UnwritablePathFailsWithAnError) {

@@ -14,6 +14,8 @@ void SceneShot::SetUp() {
     EngineFixture::SetUp();
     mArt = mDataDir / "art";
     std::filesystem::create_directories(mArt / "sprites");
+    // Text is drawn with the typefaces the game ships.
+    std::filesystem::create_directory_symlink(BinDir() + "/data/fonts", mArt / "fonts");
     platform::Engine::Get().SetDataPath(mArt.string());
     mRoot = platform::Engine::Get().Scene()->AddChild("Root");
     mRoot->AddComponent<platform::Panel>();
