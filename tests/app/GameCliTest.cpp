@@ -272,13 +272,13 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
 }
 
 // The game's own renderer (screenshots, with or without a display) draws what the graphics card
-// draws in the window: no seam across the backdrop, black holes and guide cards alike.
+// draws in the window: no seam across the backdrop, fill-twice cells and black holes alike.
 TEST_F(GameCliTest, AScreenshotIsThePictureTheWindowShows) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     fs::create_directories(mDir / "data");
     std::ofstream(mDir / "data/window.txt") << "0 0 768 1364 0\n";  // output pixels = design units
     std::string script = "wait-open MainView 10\nwait-open Sign 10\ntap Sign/Board/BtnOk\nwait 1\n";
-    const std::vector<std::string> levels = {"2_10", "5_30"};  // a plain field; black holes
+    const std::vector<std::string> levels = {"2_10", "3_30", "5_30"};  // plain; fill-twice cells; black holes
     for (const std::string& level : levels) {
         fs::path shot = mDir / level;
         script += "open Level " + level + "\nwait 3\n";

@@ -87,8 +87,11 @@ std::string Lower(std::string s) {
 TEST(ArtCatalogue, EverySpriteIsDrawableSvg) {
     auto sprites = Sprites();
     ASSERT_GT(sprites.size(), 100u);
-    // The rasteriser ignores these silently, so art that relies on them would draw wrong.
-    const char* unsupported[] = {"<filter", "<mask", "<clipPath", "<use", "<text", "<style", "<image", "href="};
+    // The rasteriser ignores these silently, so art that relies on them would draw wrong. Its
+    // dashed strokes read memory it never set: stray lines came and went between runs, so dashes
+    // are drawn as separate strokes.
+    const char* unsupported[] = {"<filter", "<mask", "<clipPath",       "<use", "<text", "<style",
+                                 "<image",  "href=", "stroke-dasharray"};
     for (const auto& [name, text] : sprites) {
         SCOPED_TRACE(name);
         EXPECT_EQ(XmlNestingError(text), "");
