@@ -157,7 +157,7 @@ void Engine::StepBehaviours(float dt) {
     }
     // Those woken behind the walk; updating them may wake more.
     for (size_t i = 0; i < mCatchUp.size(); ++i)
-        if (Behaviour* b = mCatchUp[i]; b && b->mStepped != sFrame) UpdateBehaviour(b, dt);
+        if (Behaviour* b = mCatchUp[i]; b && b->mOrder < limit && b->mStepped != sFrame) UpdateBehaviour(b, dt);
     mCatchUp.clear();
     mStepNext = 0;
 }
