@@ -18,8 +18,10 @@ public:
 
 private:
     friend class Engine;
-    uint64_t mOrder = 0;   // creation order, the order of updates
-    bool mListed = false;  // in the engine's list of active behaviours
+    uint64_t mOrder = 0;    // creation order, the order of updates
+    uint64_t mStepped = 0;  // the engine's frame of its last update
+    bool mListed = false;   // in the engine's list of active behaviours
+    bool mSlept = false;    // out of the list only because its node is dormant
 };
 
 // A component that receives plug-in messages addressed to its node's name.

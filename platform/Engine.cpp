@@ -115,6 +115,7 @@ void Engine::RegisterBehaviour(Behaviour* b) { b->mOrder = sNextBehaviour++; }
 void Engine::UnregisterBehaviour(Behaviour* b) {
     if (!b->mListed) return;
     b->mListed = false;
+    std::replace(mCatchUp.begin(), mCatchUp.end(), b, static_cast<Behaviour*>(nullptr));
     auto it = ActivePosition(b);
     if (it == mActive.end() || *it != b) return;  // listed by an engine before this one
     size_t at = static_cast<size_t>(it - mActive.begin());
@@ -123,14 +124,23 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
 }
 
 void Engine::RefreshBehaviour(Behaviour* b) {
-    const bool active = b->Enabled() && b->GetNode() && b->GetNode()->ActiveInHierarchy();
-    if (active == b->mListed) return;
-    if (!active) return UnregisterBehaviour(b);
+    const Node* node = b->GetNode();
+    if (!b->Enabled() || !node || !node->UpdatesInHierarchy()) {
+        // Out only because its node is dormant: waking it is no activation.
+        b->mSlept = b->Enabled() && node && node->ActiveInHierarchy();
+        return UnregisterBehaviour(b);
+    }
+    if (b->mListed) return;
     auto it = ActivePosition(b);
     size_t at = static_cast<size_t>(it - mActive.begin());
     mActive.insert(it, b);
     b->mListed = true;
-    if (at < mStepNext) ++mStepNext;
+    if (at < mStepNext) {
+        ++mStepNext;
+        // Waking (its page scrolled into view) must not cost it this frame; activation may.
+        if (b->mSlept && b->mStepped != sFrame) mCatchUp.push_back(b);
+    }
+    b->mSlept = false;
 }
 
 void Engine::ForgetComponent(const Component* c) { StopTasksOf(c); }
@@ -139,13 +149,23 @@ void Engine::StepBehaviours(float dt) {
     // Behaviours created during the walk wait for the next frame; those (de)activated during it
     // join or leave at once.
     const uint64_t limit = sNextBehaviour;
+    ++sFrame;
     for (mStepNext = 0; mStepNext < mActive.size();) {
         Behaviour* b = mActive[mStepNext++];
         if (b->mOrder >= limit) break;
-        float step = b->mUnscaled ? mClock.UnscaledDeltaTime() : dt;
-        Guard("update", [&] { b->Update(step); });
+        UpdateBehaviour(b, dt);
     }
+    // Those woken behind the walk; updating them may wake more.
+    for (size_t i = 0; i < mCatchUp.size(); ++i)
+        if (Behaviour* b = mCatchUp[i]; b && b->mOrder < limit && b->mStepped != sFrame) UpdateBehaviour(b, dt);
+    mCatchUp.clear();
     mStepNext = 0;
+}
+
+void Engine::UpdateBehaviour(Behaviour* b, float dt) {
+    b->mStepped = sFrame;
+    float step = b->mUnscaled ? mClock.UnscaledDeltaTime() : dt;
+    Guard("update", [&] { b->Update(step); });
 }
 
 void Engine::QueueMessage(std::string nodeName, std::string method, std::string text) {

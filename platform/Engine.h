@@ -65,8 +65,9 @@ public:
     void StopTasksOf(const Component* owner);
     size_t RunningTaskCount() const;
 
-    // Behaviours are updated in creation order; only those enabled and active in the hierarchy
-    // are kept in the list the frame walks, refreshed when their activity may have changed.
+    // Behaviours are updated in creation order; only those enabled and active in the hierarchy,
+    // under no dormant node, are kept in the list the frame walks, refreshed when their activity
+    // may have changed. One woken behind the walk still runs in that frame, after the walk.
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
     void RefreshBehaviour(Behaviour* b);
@@ -107,6 +108,7 @@ private:
     void DeliverMessages();
     void StepTasks();
     void StepBehaviours(float dt);
+    void UpdateBehaviour(Behaviour* b, float dt);
     std::vector<Behaviour*>::iterator ActivePosition(const Behaviour* b);
     void FlushDestroyed();
 
@@ -121,7 +123,9 @@ private:
     std::vector<std::shared_ptr<TaskState>> mTasks;
     std::vector<Behaviour*> mActive;            // by creation order
     static inline uint64_t sNextBehaviour = 1;  // across engines: a behaviour may outlive one
+    static inline uint64_t sFrame = 0;          // walks of the behaviours, likewise
     size_t mStepNext = 0;                       // the next to update while the frame walks mActive
+    std::vector<Behaviour*> mCatchUp;           // woken behind the walk, updated after it
     struct Message {
         std::string node, method, text;
     };

@@ -46,12 +46,13 @@ void Node::SetParent(Node* parent, bool keepWorld) {
     if (!parent) parent = Engine::Get().Scene();
     if (parent == mParent || parent == this || IsAncestorOf(parent)) return;
     Affine world = WorldMatrix();
-    const bool wasActive = ActiveInHierarchy();
+    const bool wasActive = ActiveInHierarchy(), wasUpdating = UpdatesInHierarchy();
     std::unique_ptr<Node> self = Detach();
     if (!self) return;  // the scene root has no parent
     mParent = parent;
     parent->mChildren.push_back(std::move(self));
-    if (ActiveInHierarchy() != wasActive) ActivityChanged();
+    mDormant = false;  // set by the place it leaves
+    if (ActiveInHierarchy() != wasActive || UpdatesInHierarchy() != wasUpdating) ActivityChanged();
     if (!keepWorld) return;
     // The new local transform that gives the same world position, rotation and scale.
     Affine local = parent->WorldMatrix().Inverse() * world;
@@ -105,6 +106,13 @@ void Node::SetActive(bool active) {
     if (ActiveInHierarchy() != wasActive) ActivityChanged();
 }
 
+void Node::SetDormant(bool dormant) {
+    if (mDormant == dormant) return;
+    const bool wasUpdating = UpdatesInHierarchy();
+    mDormant = dormant;
+    if (UpdatesInHierarchy() != wasUpdating) ActivityChanged();
+}
+
 void Node::ActivityChanged() {
     for (auto& c : mComponents) c->OnActivityChanged();
     for (auto& child : mChildren)
@@ -114,6 +122,12 @@ void Node::ActivityChanged() {
 bool Node::ActiveInHierarchy() const {
     for (const Node* n = this; n; n = n->mParent)
         if (!n->mActive || n->mDestroying) return false;
+    return true;
+}
+
+bool Node::UpdatesInHierarchy() const {
+    for (const Node* n = this; n; n = n->mParent)
+        if (!n->mActive || n->mDestroying || n->mDormant) return false;
     return true;
 }
 

@@ -45,6 +45,12 @@ public:
     bool ActiveSelf() const { return mActive; }
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
+    // A dormant node stays active, drawn and laid out, but the behaviours of its subtree are
+    // not updated (a scroll view's pages out of sight).
+    bool DormantSelf() const { return mDormant; }
+    void SetDormant(bool dormant);
+    // Active in the hierarchy and under no dormant node (itself included): its behaviours run.
+    bool UpdatesInHierarchy() const;
 
     // Transform.
     Vec3 localPosition{};
@@ -111,6 +117,7 @@ private:
     std::vector<std::unique_ptr<Component>> mComponents;
     int mLayer = 0;
     bool mActive = true;
+    bool mDormant = false;
     bool mDestroying = false;
 };
 

@@ -100,6 +100,7 @@ platform::Node* ZRKGridHelper::AddElement(const Json* temp) {
         if (auto* l = element->GetComponent<platform::EventListener>())
             l->onClick.push_back([this, element] { OnElementClick(element); });
     Elements.push_back(element);
+    mTapPage = -1;
     if (CacheScrollView) CacheScrollView->InvalidateBounds();
     return element;
 }
@@ -148,21 +149,33 @@ void ZRKGridHelper::OnCenterFinished() {
     int page = -1;
     if (name.size() > 4) std::from_chars(name.data() + 4, name.data() + name.size(), page);
     if (page < 0) return;
-    // Only the page in view takes taps; the neighbours peeking in at the edges do not.
-    for (size_t i = 0; i < Elements.size(); ++i) {
-        bool onPage = static_cast<int>(i) / MaxItemPerPage == page;
-        std::vector<platform::Collider*> colliders;
-        Elements[i]->GetComponentsInChildren(colliders);
-        for (auto* c : colliders) c->SetEnabled(onPage);
+    // Only the page in view takes taps; the neighbours peeking in at the edges do not. After a
+    // change of elements every page is set again, else only the two that swap.
+    if (mTapPage < 0) {
+        for (int p = 0; p < GetPageCount(); ++p) SetTaps(p, p == page);
+    } else if (mTapPage != page) {
+        SetTaps(mTapPage, false);
+        SetTaps(page, true);
     }
+    mTapPage = page;
     CurrentPage = page;
     if (CenterOnChild.onFinished) CenterOnChild.onFinished(page);
+}
+
+void ZRKGridHelper::SetTaps(int page, bool on) {
+    const size_t end = std::min(Elements.size(), static_cast<size_t>((page + 1) * MaxItemPerPage));
+    for (size_t i = static_cast<size_t>(page * MaxItemPerPage); i < end; ++i) {
+        std::vector<platform::Collider*> colliders;
+        Elements[i]->GetComponentsInChildren(colliders);
+        for (auto* c : colliders) c->SetEnabled(on);
+    }
 }
 
 void ZRKGridHelper::RemoveElementByObject(platform::Node* obj) {
     int index = GetIndex(obj);
     if (index < 0) return;
     Elements.erase(Elements.begin() + index);
+    mTapPage = -1;
     obj->Destroy();
     // The later elements move up one place, across page borders too.
     for (size_t i = static_cast<size_t>(index); i < Elements.size(); ++i) {
@@ -188,6 +201,7 @@ void ZRKGridHelper::ClearAllPage() {
     for (platform::Node* p : Page) p->Destroy();
     Page.clear();
     Elements.clear();
+    mTapPage = -1;
     CurrentPage = 0;
     if (CenterOnChild.center) CenterOnChild.center->centeredObject = nullptr;
     CenterOnChild.centering = false;

@@ -79,6 +79,9 @@ public:
 
 private:
     void OnCenterFinished();
+    // Enables or disables the colliders of a page's elements.
+    void SetTaps(int page, bool on);
     void Place(platform::Node* element, int index);
     void Reposition();
+    int mTapPage = -1;  // the page whose elements take taps; -1: to set on every page
 };

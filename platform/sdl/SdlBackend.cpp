@@ -106,6 +106,13 @@ void SdlBackend::ToggleFullscreen() {
         return;
     }
     mFullscreen = !mFullscreen;
+    // Some window systems leave the window as large as the display: it goes back where it was.
+    if (!mFullscreen) {
+        SDL_SetWindowSize(mWindow, mWindowed.width, mWindowed.height);
+        SDL_SetWindowPosition(mWindow, mWindowed.x, mWindowed.y);
+    }
+    const Vec2 size = WindowSize();
+    Log::Write(LogLevel::Info, fmt::format("{}: {} x {}", mFullscreen ? "Fullscreen" : "Windowed", size.x, size.y));
     mStale = true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace platform {
 namespace {
-// `view` is the scroll view whose content `n` is, if any: its pages outside the clip are skipped.
+// `view` is the scroll view whose content `n` is, if any: its dormant pages are skipped.
 void Walk(Node* n, const Panel* panel, const Panel* clip, ScrollView* view, int& order,
           const std::function<void(Node*, const Panel*, const Panel*, int)>& visit) {
     if (!n->ActiveSelf() || n->Destroying()) return;
@@ -18,12 +18,13 @@ void Walk(Node* n, const Panel* panel, const Panel* clip, ScrollView* view, int&
         if (p->clipWidth > 0 && p->clipHeight > 0) {
             clip = p;
             childView = n->GetComponent<ScrollView>();
+            if (childView) childView->Cull();
         }
     }
     visit(n, panel, clip, order++);
     for (size_t i = 0; i < n->ChildCount(); ++i) {
         Node* child = n->Child(i);
-        if (view && view->OutsideClip(n, child)) continue;
+        if (view && child->DormantSelf()) continue;
         Walk(child, panel, clip, childView, order, visit);
     }
 }

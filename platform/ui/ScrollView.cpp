@@ -132,6 +132,7 @@ void ScrollView::MoveRelative(Vec2 delta) {
     mOffset = mOffset + delta;
     mMoving = true;
     Notify(onMoved);
+    Cull();  // after the handlers, which may lay the content out again
 }
 
 void ScrollView::SpringTo(Vec2 offset, float strength, std::function<void()> onDone) {
@@ -209,27 +210,52 @@ ScrollView::Bounds ScrollView::ContentBounds() {
     return b;
 }
 
-bool ScrollView::OutsideClip(const Node* content, const Node* page) {
-    Panel* panel = GetPanel();
-    if (!panel || panel->clipWidth <= 0 || panel->clipHeight <= 0) return false;
-    auto it = mPageBounds.find(page);
-    if (it == mPageBounds.end()) {
-        Bounds b;
-        AddBounds(b, const_cast<Node*>(page), content);
-        it = mPageBounds.emplace(page, b).first;
-    }
-    const Bounds& b = it->second;
-    if (b.empty) return false;
-    // The page's box in the view's space (content moves and scales within it), against the clip.
+void ScrollView::InvalidateBounds() {
+    mBoundsValid = false;
+    mPages.clear();
+    // A layout may bring a page into view: awake until the next cull looks.
     Node* self = GetNode();
-    Bounds inView;
-    for (Vec2 corner : {Vec2{b.l, b.b}, Vec2{b.r, b.b}, Vec2{b.l, b.t}, Vec2{b.r, b.t}})
-        Grow(inView, self->WorldToLocal(content->LocalToWorld(corner)));
-    const float hw = panel->clipWidth / 2, hh = panel->clipHeight / 2;
-    return inView.r < -hw || inView.l > hw || inView.t < -hh || inView.b > hh;
+    for (size_t i = 0; i < self->ChildCount(); ++i)
+        for (size_t j = 0; j < self->Child(i)->ChildCount(); ++j) self->Child(i)->Child(j)->SetDormant(false);
+}
+
+void ScrollView::Cull() {
+    const Vec2 half = ViewSize() * 0.5f;
+    const bool clips = half.x > 0 && half.y > 0;
+    // Whether a box in the content's space misses the clip.
+    auto outside = [&](const Affine& toView, const Bounds& box) {
+        if (box.empty) return false;
+        Bounds inView;
+        for (Vec2 corner : {Vec2{box.l, box.b}, Vec2{box.r, box.b}, Vec2{box.l, box.t}, Vec2{box.r, box.t}})
+            Grow(inView, toView.Apply(corner));
+        return inView.r < -half.x || inView.l > half.x || inView.t < -half.y || inView.b > half.y;
+    };
+    Node* self = GetNode();
+    size_t k = 0;
+    for (size_t i = 0; i < self->ChildCount(); ++i) {
+        Node* content = self->Child(i);
+        const Affine toView = content->LocalMatrix();
+        for (size_t j = 0; j < content->ChildCount(); ++j) {
+            Node* page = content->Child(j);
+            if (k == mPages.size()) mPages.emplace_back();
+            Page& entry = mPages[k++];
+            if (!clips || !page->ActiveSelf() || page->Destroying()) {
+                entry.node = nullptr;  // measured once it shows
+                page->SetDormant(false);
+                continue;
+            }
+            if (entry.node != page) {
+                entry = {page, {}};
+                AddBounds(entry.box, page, content);
+            }
+            page->SetDormant(outside(toView, entry.box));
+        }
+    }
+    mPages.resize(k);
 }
 
 void ScrollView::Update(float dt) {
+    Cull();  // the content may have been moved or laid out since the last look
     if (dt <= 0) return;
     if (mPressed) {
         // The release speed is the recent drag speed, smoothed over a few frames.

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -63,14 +62,12 @@ public:
 
     // Content bounds in the view's space, cached; call after adding or laying out content.
     Bounds ContentBounds();
-    void InvalidateBounds() {
-        mBoundsValid = false;
-        mPageBounds.clear();
-    }
-    // Whether `page`, a child of `content` (one of the view's children), lies wholly outside the
-    // view's clip, so that drawing and hit tests need not walk it. Its bounds are cached with the
-    // content's.
-    bool OutsideClip(const Node* content, const Node* page);
+    void InvalidateBounds();
+    // Makes each page (a child of the content) that lies wholly outside the view's clip dormant,
+    // and the others awake, so a page's behaviours run as soon as any part of it may show; the
+    // draw and hit-test walks skip dormant pages. Runs after every move, at every update and on
+    // each walk; the pages' bounds are cached with the content's.
+    void Cull();
     Vec2 ViewSize();
     // The clipping panel on the view's node.
     Panel* GetPanel();
@@ -99,7 +96,11 @@ private:
     Bounds mBounds;  // cached at mBoundsOffset
     Vec2 mBoundsOffset{};
     bool mBoundsValid = false;
-    std::unordered_map<const Node*, Bounds> mPageBounds;  // in their content's space
+    struct Page {
+        const Node* node = nullptr;  // none: to be measured
+        Bounds box;                  // in its content's space
+    };
+    std::vector<Page> mPages;  // content by content, in hierarchy order
 };
 
 }  // namespace platform

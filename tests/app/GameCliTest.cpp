@@ -36,10 +36,19 @@ protected:
     }
     void TearDown() override { fs::remove_all(mDir); }
 
-    RunResult Game(const std::string& args) {
+    // The game in a window on a virtual display of 1280 x 1024. In a sanitizer build the window
+    // system's libraries (message bus, unloaded drivers) report leaks with no symbols when the
+    // game ends; the game's own memory is checked headless.
+    static std::string WindowedGame(const std::string& screen = "1280x1024x24") {
+        return "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 " + screen + "' " +
+               BinDir() + "/cropfit";
+    }
+    RunResult Game(const std::string& args) { return Run(BinDir() + "/cropfit --headless", args); }
+    RunResult Windowed(const std::string& args) { return Run(WindowedGame(), args); }
+    RunResult Run(const std::string& game, const std::string& args) {
         std::string out = (mDir / "out.txt").string();
-        std::string cmd = BinDir() + "/cropfit --headless --report-server http://127.0.0.1:1 --data-dir " +
-                          (mDir / "data").string() + " " + args + " >" + out + " 2>&1";
+        std::string cmd = game + " --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string() + " " +
+                          args + " >" + out + " 2>&1";
         int status = std::system(cmd.c_str());
         std::ifstream in(out);
         std::stringstream ss;
@@ -241,10 +250,7 @@ bool Within(double seconds, const std::function<bool()>& ready) {
 TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "first.txt";
-    // In a sanitizer build the window system's libraries (message bus, unloaded drivers) report
-    // leaks with no symbols when the game ends; the game's own memory is checked headless.
-    std::string first = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a " + BinDir() +
-                        "/cropfit --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string();
+    std::string first = WindowedGame() + " --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string();
     ASSERT_EQ(std::system(("(" + first + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
     pid_t pid = 0;
     ASSERT_TRUE(Within(20, [&] {
@@ -286,10 +292,8 @@ TEST_F(GameCliTest, AScreenshotIsThePictureTheWindowShows) {
                   "\nwindow-shot " + (shot / "window-2.png").string() + "\n";
     }
     script += "quit\n";
-    std::string cmd = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1920x1440x24' " +
-                      BinDir() + "/cropfit --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string() +
-                      " --script " + Script(script) + " >" + (mDir / "out.txt").string() + " 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(mDir / "out.txt");
+    RunResult r = Run(WindowedGame("1920x1440x24"), "--script " + Script(script));  // room for the whole design
+    ASSERT_EQ(r.code, 0) << r.output;
     for (const std::string& level : levels) {
         fs::path shot = mDir / level;
         ASSERT_EQ(PictureDiff::Of(shot / "window-1.png", shot / "window-2.png").largest, 0) << level << ": not still";
@@ -297,6 +301,36 @@ TEST_F(GameCliTest, AScreenshotIsThePictureTheWindowShows) {
         EXPECT_LE(d.largest, 16) << level;
         EXPECT_EQ(d.differing, 0) << level;
     }
+}
+
+// F11 and Alt+Return switch the real window to the display's size and back to its own; the place
+// kept in the data folder says which it ended in, with the window's own size either way.
+TEST_F(GameCliTest, F11AndAltReturnSwitchTheWindowToFullscreenAndBack) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
+    fs::create_directories(mDir / "data");
+    fs::permissions(mDir / "data", fs::perms::owner_all);
+    std::ofstream(mDir / "data/window.txt") << "100 50 400 711 0\n";
+    // The switches the back-end reports, with the window's size after each.
+    auto switches = [](const std::string& output) {
+        std::vector<std::string> found;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);)
+            for (const char* what : {"Fullscreen: ", "Windowed: "})
+                if (size_t at = line.find(what); at != std::string::npos) found.push_back(line.substr(at));
+        return found;
+    };
+    using Lines = std::vector<std::string>;
+
+    RunResult r = Windowed("--script " + Script("wait-started 20\nkey F11\nkey Alt+Return\nkey F11\nwait 0.3\nquit\n"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(switches(r.output), (Lines{"Fullscreen: 1280 x 1024", "Windowed: 400 x 711", "Fullscreen: 1280 x 1024"}));
+    EXPECT_EQ(ReadAll(mDir / "data/window.txt"), "100 50 400 711 1\n");
+
+    // The next start is fullscreen; leaving it gives the window its own size back.
+    r = Windowed("--script " + Script("wait-started 20\nkey Alt+Return\nwait 0.3\nquit\n"));
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(switches(r.output), (Lines{"Fullscreen: 1280 x 1024", "Windowed: 400 x 711"}));
+    EXPECT_EQ(ReadAll(mDir / "data/window.txt"), "100 50 400 711 0\n");
 }
 
 TEST_F(GameCliTest, HelpVersionAndBadOptions) {

@@ -98,4 +98,41 @@ TEST_F(BehaviourListTest, ABehaviourDestroyingItselfInItsUpdateDoesNotSkipTheNex
     EXPECT_EQ(Frame(), (Names{"b"}));
 }
 
+TEST_F(BehaviourListTest, DormantNodesRestAndOneWokenBehindTheWalkStillRunsThatFrameOnce) {
+    Node* a = mRoot->AddChild("A");
+    Node* b = mRoot->AddChild("B");
+    Probe* pa = Add(a->AddChild("A1"), "a");
+    Probe* pb = Add(b, "b");
+    a->SetDormant(true);
+    EXPECT_EQ(Frame(), (Names{"b"}));
+    EXPECT_TRUE(a->ActiveInHierarchy());
+
+    pb->onUpdate = [&] { a->SetDormant(false); };  // behind the walk: after it
+    EXPECT_EQ(Frame(), (Names{"b", "a"}));
+    EXPECT_EQ(Frame(), (Names{"a", "b"}));
+    pb->onUpdate = [&] {  // out and in again after it ran: not twice
+        a->SetDormant(true);
+        a->SetDormant(false);
+    };
+    EXPECT_EQ(Frame(), (Names{"a", "b"}));
+
+    // Woken by one updated after the walk, a behaviour created in this frame still waits.
+    Node* d = mRoot->AddChild("D");
+    d->SetDormant(true);
+    a->SetDormant(true);
+    pb->onUpdate = [&] {
+        Add(d, "new in the dark");
+        Add(mRoot->AddChild("E"), "new");
+        a->SetDormant(false);
+    };
+    pa->onUpdate = [&] { d->SetDormant(false); };
+    EXPECT_EQ(Frame(), (Names{"b", "a"}));
+    EXPECT_EQ(Frame(), (Names{"a", "b", "new in the dark", "new"}));
+
+    // Dormancy stays with the place: moved elsewhere, the node wakes.
+    a->SetDormant(true);
+    a->SetParent(b);
+    EXPECT_EQ(Frame(), (Names{"a", "b", "new in the dark", "new"}));
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Renderer.h"
@@ -46,6 +48,12 @@ protected:
 
 using Names = std::set<std::string>;
 
+class Ticker : public Behaviour {
+public:
+    void Update(float) override { ++updates; }
+    int updates = 0;
+};
+
 TEST_F(ScrollCullTest, PagesOutsideTheClipAreNotWalked) {
     EXPECT_EQ(Drawn(), (Names{"Page0"}));
     mContent->localPosition.x = -150;  // half of each of two pages
@@ -63,6 +71,35 @@ TEST_F(ScrollCullTest, ContentLaidOutAgainIsCulledWhereItIsNow) {
     mContent->Child(3)->localPosition.x = 0;
     mView->InvalidateBounds();  // as layouts do
     EXPECT_EQ(Drawn(), (Names{"Page3"}));
+}
+
+TEST_F(ScrollCullTest, TilesOfPagesOutOfSightRestAndRunFromTheFrameTheirPageShows) {
+    std::vector<Ticker*> tiles;
+    for (size_t i = 0; i < 4; ++i) tiles.push_back(mContent->Child(i)->AddChild("Tile")->AddComponent<Ticker>());
+    Frames(2);
+    EXPECT_EQ(tiles[0]->updates, 2);
+    EXPECT_EQ(tiles[1]->updates, 0);
+
+    // A small flick: Page1 stays out while held and comes in on the glide after the release.
+    mView->Drag({-5, 0});
+    Frames(1);
+    mView->Press(false);
+    bool shown = false;
+    for (int frame = 0; frame < 60 && !shown; ++frame) {
+        const int before = tiles[1]->updates;
+        Frames(1);
+        shown = Drawn().count("Page1") > 0;
+        EXPECT_EQ(tiles[1]->updates, shown ? before + 1 : 0) << "frame " << frame;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(tiles[2]->updates + tiles[3]->updates, 0);
+
+    // Back on Page0, Page1 rests again.
+    mView->SetOffset({0, 0});
+    const int first = tiles[0]->updates, second = tiles[1]->updates;
+    Frames(2);
+    EXPECT_EQ(tiles[0]->updates, first + 2);
+    EXPECT_EQ(tiles[1]->updates, second);
 }
 
 }  // namespace

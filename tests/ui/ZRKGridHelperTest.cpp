@@ -2,6 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ui/CenterOnChild.h"
+#include "platform/ui/Collider.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ScrollView.h"
@@ -73,6 +75,26 @@ TEST_F(ZRKGridHelperTest, AFlickGlidesOnAndTheContentSpringsBackInsideItsBounds)
     Seconds(2.f);
     EXPECT_NEAR(mScroll->Offset().y, 0.f, 1.f);
     EXPECT_FALSE(mScroll->IsMoving());
+}
+
+TEST_F(ZRKGridHelperTest, OnlyTheElementsOfThePageInViewTakeTaps) {
+    mGrid->AddComponent<platform::CenterOnChild>();
+    const Json tile = Json::parse(R"({"name":"E","components":[{"type":"Collider","w":50,"h":50}]})");
+    ZRKGridHelper helper;
+    helper.Init(mGrid, tile, nullptr, nullptr, {0, 0}, 2, 1, {60, 60});
+    helper.AddElement(5);  // pages of 2, 2 and 1
+    auto takingTaps = [&] {
+        std::string pages;
+        for (auto* e : helper.Elements) pages += e->GetComponent<platform::Collider>()->Enabled() ? "1" : "0";
+        return pages;
+    };
+    for (auto [page, expected] : {std::pair{0, "11000"}, {2, "00001"}, {1, "00110"}, {1, "00110"}}) {
+        helper.CenterOn(page, true);
+        EXPECT_EQ(takingTaps(), expected) << "page " << page;
+    }
+    helper.AddElement();  // new elements take taps only on the page in view
+    helper.CenterOn(1, true);
+    EXPECT_EQ(takingTaps(), "001100");
 }
 
 }  // namespace
