@@ -1,9 +1,9 @@
 #include "bridges/HttpWorker.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <map>
+
+#include "bridges/CurlLibrary.h"
 
 namespace {
 
@@ -27,10 +27,10 @@ size_t KeepBodyStart(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-std::string ErrorText(CURL* easy, CURLcode code, const Transfer& transfer) {
-    if (code != CURLE_OK) return transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
+std::string ErrorText(const CurlLibrary& curl, CURL* easy, CURLcode code, const Transfer& transfer) {
+    if (code != CURLE_OK) return transfer.errorBuffer[0] ? transfer.errorBuffer : curl.easy_strerror(code);
     long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
     if (status < 400) return {};
     std::string text = "HTTP " + std::to_string(status);
     if (!transfer.body.empty()) text += ": " + transfer.body;
@@ -39,35 +39,59 @@ std::string ErrorText(CURL* easy, CURLcode code, const Transfer& transfer) {
 
 }  // namespace
 
-HttpWorker::HttpWorker() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    mMulti = curl_multi_init();
-    mThread = std::thread([this] { Run(); });
-}
-
 HttpWorker::~HttpWorker() {
+    void* multi = nullptr;
     {
         std::lock_guard lock(mMutex);
         mStopping = true;
+        multi = mMulti;
     }
-    curl_multi_wakeup(static_cast<CURLM*>(mMulti));
+    if (!mThread.joinable()) return;
+    if (multi) CurlLibrary::Get()->multi_wakeup(static_cast<CURLM*>(multi));
     mThread.join();
-    curl_multi_cleanup(static_cast<CURLM*>(mMulti));
+    if (mMulti) CurlLibrary::Get()->multi_cleanup(static_cast<CURLM*>(mMulti));
 }
 
 std::shared_ptr<const HttpWorker::Request> HttpWorker::Get(const std::string& url) {
     auto request = std::make_shared<Request>();
     request->url = url;
+    void* multi = nullptr;
     {
         std::lock_guard lock(mMutex);
+        if (mNoNetwork) {
+            request->error = "no network library";
+            request->done.store(true, std::memory_order_release);
+            return request;
+        }
         mQueued.push_back(request);
+        if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
+        multi = mMulti;  // none yet: the thread takes the queue once it has started
     }
-    curl_multi_wakeup(static_cast<CURLM*>(mMulti));
+    if (multi) CurlLibrary::Get()->multi_wakeup(static_cast<CURLM*>(multi));
     return request;
 }
 
+void HttpWorker::FailQueued(const std::string& error) {
+    std::lock_guard lock(mMutex);
+    mNoNetwork = true;
+    for (auto& request : mQueued) {
+        request->error = error;
+        request->done.store(true, std::memory_order_release);
+    }
+    mQueued.clear();
+}
+
 void HttpWorker::Run() {
-    auto* multi = static_cast<CURLM*>(mMulti);
+    const CurlLibrary* curl = CurlLibrary::Get();
+    CURLM* multi = curl ? curl->multi_init() : nullptr;
+    if (!multi) {
+        FailQueued("no network library");
+        return;
+    }
+    {
+        std::lock_guard lock(mMutex);
+        mMulti = multi;
+    }
     std::map<CURL*, std::unique_ptr<Transfer>> running;
     for (;;) {
         std::vector<std::shared_ptr<Request>> queued;
@@ -77,37 +101,37 @@ void HttpWorker::Run() {
             queued.swap(mQueued);
         }
         for (auto& request : queued) {
-            CURL* easy = curl_easy_init();
+            CURL* easy = curl->easy_init();
             auto transfer = std::make_unique<Transfer>();
             transfer->request = std::move(request);
-            curl_easy_setopt(easy, CURLOPT_URL, transfer->request->url.c_str());
-            curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBodyStart);
-            curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-            curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-            curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, TOTAL_TIMEOUT_MS);
-            curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl_multi_add_handle(multi, easy);
+            curl->easy_setopt(easy, CURLOPT_URL, transfer->request->url.c_str());
+            curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBodyStart);
+            curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+            curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+            curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
+            curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, TOTAL_TIMEOUT_MS);
+            curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl->multi_add_handle(multi, easy);
             running.emplace(easy, std::move(transfer));
         }
         int active = 0;
-        curl_multi_perform(multi, &active);
+        curl->multi_perform(multi, &active);
         int left = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
             if (msg->msg != CURLMSG_DONE) continue;
             CURL* easy = msg->easy_handle;
             auto it = running.find(easy);
             Request& request = *it->second->request;
-            request.error = ErrorText(easy, msg->data.result, *it->second);
+            request.error = ErrorText(*curl, easy, msg->data.result, *it->second);
             request.done.store(true, std::memory_order_release);
-            curl_multi_remove_handle(multi, easy);
-            curl_easy_cleanup(easy);
+            curl->multi_remove_handle(multi, easy);
+            curl->easy_cleanup(easy);
             running.erase(it);
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     for (auto& [easy, transfer] : running) {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
+        curl->multi_remove_handle(multi, easy);
+        curl->easy_cleanup(easy);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -9,7 +8,8 @@
 
 // Fire-and-forget GET requests on one network thread (libcurl's multi interface, so any
 // number of requests share the thread and its kept-alive connections). The main thread
-// only queues a request and later polls its state; it never waits on the network.
+// only queues a request and later polls its state; it never waits on the network. The thread,
+// and libcurl with it, start with the first request.
 class HttpWorker {
 public:
     struct Request {
@@ -18,7 +18,7 @@ public:
         std::string error;  // empty on success; written before done is set
     };
 
-    HttpWorker();
+    HttpWorker() = default;
     ~HttpWorker();
     HttpWorker(const HttpWorker&) = delete;
     HttpWorker& operator=(const HttpWorker&) = delete;
@@ -27,10 +27,13 @@ public:
 
 private:
     void Run();
+    // Ends what is queued with `error` (no network to send it on).
+    void FailQueued(const std::string& error);
 
     std::mutex mMutex;
     std::vector<std::shared_ptr<Request>> mQueued;
     bool mStopping = false;
-    void* mMulti = nullptr;  // CURLM*, touched by the network thread (and curl_multi_wakeup)
+    bool mNoNetwork = false;  // libcurl could not be loaded
+    void* mMulti = nullptr;   // CURLM*, made by the network thread; set under the mutex
     std::thread mThread;
 };

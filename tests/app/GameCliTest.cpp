@@ -134,6 +134,7 @@ TEST_F(GameCliTest, AHeadlessRunLoadsTheWindowLibraryOnlyForAScreenshot) {
     EXPECT_EQ(plain.code, 0);
     EXPECT_EQ(plain.output.find("libSDL2"), std::string::npos);
     EXPECT_EQ(plain.output.find("libcropfit_window"), std::string::npos);
+    EXPECT_EQ(plain.output.find("libcurl"), std::string::npos);  // loaded by the first request
     EXPECT_EQ(shot.code, 0) << shot.output;
     EXPECT_NE(shot.output.find("libcropfit_window"), std::string::npos);
     EXPECT_TRUE(fs::exists(mDir / "shot.png"));
