@@ -73,6 +73,8 @@ int StoredSettings::GetInt(const std::string& key, int defVal) {
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     Load();
+    // Setting what is already there writes nothing: callers set their keys at every start.
+    if (auto it = mStrings.find(key); it != mStrings.end() && it->second == value) return;
     mInts.erase(key);
     mStrings[key] = value;
     Save();
@@ -80,6 +82,7 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
 
 void StoredSettings::SetInt(const std::string& key, int value) {
     Load();
+    if (auto it = mInts.find(key); it != mInts.end() && it->second == value) return;
     mStrings.erase(key);
     mInts[key] = value;
     Save();
