@@ -69,9 +69,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         return nullptr;  // the destructor closes the window
     }
     SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(b->mRenderer, &info) == 0;
+    Log::Write(LogLevel::Info, fmt::format("Window renderer: {}", known && info.name ? info.name : "unknown"));
     // The software renderer's own vsync does not wait on a window with no screen behind it.
-    b->mVsync = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
-                !(info.flags & SDL_RENDERER_SOFTWARE);
+    b->mVsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
         b->mRefresh = 1.0 / mode.refresh_rate;
