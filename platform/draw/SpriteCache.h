@@ -15,7 +15,7 @@ namespace platform {
 // small and stretched (a veil over a wide window would otherwise take megabytes).
 class SpriteCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 12u << 20;
+    static constexpr size_t BUDGET_BYTES = 8u << 20;
     static constexpr uint64_t IDLE_FRAMES = 600;  // ten seconds of a moving picture
 
     explicit SpriteCache(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(BUDGET_BYTES, IDLE_FRAMES) {}
@@ -28,6 +28,8 @@ public:
 
     // Starts the next frame; what the cache lets go of is freed (see TextureCache).
     void NextFrame() { mTextures.NextFrame(); }
+    // Frees all that the last frame did not draw.
+    void Trim() { mTextures.Trim(); }
 
     // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }

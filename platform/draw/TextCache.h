@@ -18,7 +18,7 @@ namespace platform {
 // warning.
 class TextCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 3u << 20;
+    static constexpr size_t BUDGET_BYTES = 2u << 20;
     static constexpr uint64_t IDLE_FRAMES = 600;
 
     explicit TextCache(SDL_Renderer* renderer);
@@ -34,6 +34,8 @@ public:
 
     // Starts the next frame; what the cache lets go of is freed (see TextureCache).
     void NextFrame() { mTextures.NextFrame(); }
+    // Frees all that the last frame did not draw.
+    void Trim() { mTextures.Trim(); }
 
     // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }

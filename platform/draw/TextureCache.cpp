@@ -33,23 +33,26 @@ void TextureCache::Insert(const std::string& key, SDL_Texture* texture, const SD
     mIndex[key] = mOrder.begin();
 }
 
-void TextureCache::NextFrame() {
+template <typename Drop>
+void TextureCache::DropWhile(Drop drop) {
     // The list runs from the most recent use to the oldest, so the frames of use only fall.
-    while (!mOrder.empty()) {
-        const Entry& oldest = mOrder.back();
-        const bool idle = mFrame - oldest.frame >= mIdleFrames;
-        const bool over = mBytes > mBudget && oldest.frame != mFrame;
-        if (!idle && !over) break;
-        DropOldest();
+    while (!mOrder.empty() && drop(mOrder.back())) {
+        mBytes -= mOrder.back().bytes;
+        SDL_DestroyTexture(mOrder.back().texture);
+        mIndex.erase(mOrder.back().key);
+        mOrder.pop_back();
     }
+}
+
+void TextureCache::NextFrame() {
+    DropWhile([this](const Entry& oldest) {
+        return mFrame - oldest.frame >= mIdleFrames || (mBytes > mBudget && oldest.frame != mFrame);
+    });
     ++mFrame;
 }
 
-void TextureCache::DropOldest() {
-    mBytes -= mOrder.back().bytes;
-    SDL_DestroyTexture(mOrder.back().texture);
-    mIndex.erase(mOrder.back().key);
-    mOrder.pop_back();
+void TextureCache::Trim() {
+    DropWhile([this](const Entry& oldest) { return oldest.frame != mFrame; });
 }
 
 void TextureCache::Clear() {

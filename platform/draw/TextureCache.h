@@ -28,6 +28,8 @@ public:
     void Insert(const std::string& key, SDL_Texture* texture, const SDL_FRect& opaque = {0, 0, 0, 0});
     // Starts the next frame, first freeing what the budget and the idle limit let go.
     void NextFrame();
+    // Frees all that the last frame did not draw (before a rare, large allocation).
+    void Trim();
     size_t Size() const { return mIndex.size(); }
     // Texture memory held, in bytes.
     size_t Bytes() const { return mBytes; }
@@ -43,7 +45,9 @@ private:
         size_t bytes;
         uint64_t frame;  // last used in
     };
-    void DropOldest();
+    // Frees from the least recently used while `drop` says so of it.
+    template <typename Drop>
+    void DropWhile(Drop drop);
 
     size_t mBudget;
     uint64_t mIdleFrames;

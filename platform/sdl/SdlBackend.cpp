@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +27,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         Log::Write(LogLevel::Error, fmt::format("No window: {}", SDL_GetError()));
         return nullptr;
     }
+#ifdef __GLIBC__
+    // Pixels of art and canvases come and go as screens open and close. Blocks that large are
+    // mapped on their own, so their memory goes back when freed; left to itself the heap would
+    // keep the next ones once a large block had been freed, and the window would only grow.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     int w = options.width, h = options.height;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -227,7 +236,9 @@ void SdlBackend::Wait(double seconds) {
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
-    // A player's screenshot is rare: its canvas and the art drawn for it go right after.
+    // A player's screenshot is rare: its canvas and the art drawn for it go right after, and the
+    // window's art not on screen goes first, so the two are not held at once.
+    mDraw->Trim();
     return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
 }
 

@@ -68,3 +68,15 @@ TEST_F(TextureCacheTest, TexturesNotDrawnForTheIdleFramesGoWithinTheBudget) {
     EXPECT_EQ(cache.Find("kept"), kept);
     EXPECT_EQ(cache.Insertions(), 2u);
 }
+
+TEST_F(TextureCacheTest, TrimKeepsOnlyWhatTheLastFrameDrew) {
+    platform::TextureCache cache(1 << 20, 1000);
+    cache.Insert("old", Make());
+    cache.NextFrame();
+    SDL_Texture* drawn = Make();
+    cache.Insert("drawn", drawn);
+    cache.Trim();
+    EXPECT_EQ(cache.Find("old"), nullptr);
+    EXPECT_EQ(cache.Find("drawn"), drawn);
+    EXPECT_EQ(cache.Bytes(), 64u);
+}
