@@ -309,9 +309,9 @@ int main(int argc, char** argv) {
         const double sessionMb = session.peakMb > 0 ? session.peakMb : -1;
         size_t shots = 0;
         for (auto& e : fs::directory_iterator(work / "road")) shots += e.path().extension() == ".png";
-        const std::string renderers = session.renderer == quad.renderer
-                                          ? "both " + session.renderer
-                                          : "game " + session.renderer + ", floor " + quad.renderer;
+        const std::string drawnBy = session.renderer.empty() ? "not logged" : session.renderer;
+        const std::string renderers =
+            session.renderer == quad.renderer ? "both " + drawnBy : "game " + drawnBy + ", floor " + quad.renderer;
         Row("peak RSS in the window, on a display (" + renderers + ")",
             "first frame " + Num(peaks[0], " MB") + ", after two minutes of the road with " + std::to_string(shots) +
                 " screenshots " + Num(sessionMb, " MB"),
