@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,13 +31,15 @@ struct Run {
     double untilLine = -1;  // seconds from the start to the first line holding the marker
     double total = -1;      // seconds from the start to the exit
     double peakMb = 0;      // from a "peak memory: N MB" line
+    std::string renderer;   // from a "Window renderer: NAME" line
     bool ok = false;
 };
 
 // Runs `args` in `dir`, reading its error output line by line; `stopAtMarker` ends the process
 // once the marker has been seen, `limit` (seconds, 0 = none) once that long has passed.
+// `onDisplay` lets SDL open its window on $DISPLAY instead of the off-screen driver.
 Run Spawn(const std::vector<std::string>& args, const std::string& marker = "", const fs::path& dir = ".",
-          bool stopAtMarker = false, double limit = 0) {
+          bool stopAtMarker = false, double limit = 0, bool onDisplay = false) {
     int out[2];
     if (pipe(out) != 0) return {};
     const auto start = Clock::now();
@@ -47,6 +50,7 @@ Run Spawn(const std::vector<std::string>& args, const std::string& marker = "", 
         dup2(null, STDOUT_FILENO);
         close(out[0]);
         if (chdir(dir.c_str()) != 0) _exit(126);
+        if (onDisplay) unsetenv("SDL_VIDEODRIVER");
         std::vector<char*> argv;
         for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -73,6 +77,7 @@ Run Spawn(const std::vector<std::string>& args, const std::string& marker = "", 
             }
             if (auto at = line.find("peak memory: "); at != std::string::npos)
                 run.peakMb = std::stod(line.substr(at + 13));
+            if (auto at = line.find("Window renderer: "); at != std::string::npos) run.renderer = line.substr(at + 17);
         }
     }
     close(out[0]);
@@ -175,7 +180,6 @@ int main(int argc, char** argv) {
     Spawn({game, "--headless", "--frames", "1", "--data-dir", data});
     const fs::path script = work / "main-view.txt";
     std::ofstream(script) << "wait-started\nframes 1\nquit\n";
-    Run firstRun, floorWindow;
     bool scripted = true;
     auto mainView = [&] {
         if (scripted) {
@@ -187,12 +191,12 @@ int main(int argc, char** argv) {
     };
     auto window = Medians(REPEATS, {mainView,
                                     [&] {
-                                        firstRun = Spawn({game, "--frames", "1", "--data-dir", data});
-                                        return firstRun.ok ? firstRun.total : -1;
+                                        Run run = Spawn({game, "--frames", "1", "--data-dir", data});
+                                        return run.ok ? run.total : -1;
                                     },
                                     [&] {
-                                        floorWindow = Spawn({(bin / "bench_floor_window").string()});
-                                        return floorWindow.ok ? floorWindow.total : -1;
+                                        Run run = Spawn({(bin / "bench_floor_window").string()});
+                                        return run.ok ? run.total : -1;
                                     }});
     Row(std::string("window: process start → the main view drawn") + (scripted ? "" : " (until StartGame is logged)"),
         Ms(window[0]), "game's first frame " + Ms(window[1]) + "; minimal SDL2 window, one frame " + Ms(window[2]),
@@ -275,18 +279,46 @@ int main(int argc, char** argv) {
         Num(speedUp, "×") + " (" + Ms(one) + " vs " + Ms(all) + ")",
         "pure-CPU tasks of the same size " + Num(cpuSpeedUp, "×"), Ratio(speedUp, cpuSpeedUp), "≥ 0.9×");
 
-    // A session in the window: the first two minutes of the road of the first chapter (the
-    // selection screens, the tutorial and levels), with its screenshots.
-    const fs::path road = fs::path(CROPFIT_SOURCE_DIR) / "scripts/demo/road.txt";
-    fs::create_directories(work / "road");
-    Run session = Spawn({game, "--data-dir", (work / "road/data").string(), "--script", road.string()}, "",
-                        work / "road", false, 120);
-    size_t shots = 0;
-    for (auto& e : fs::directory_iterator(work / "road")) shots += e.path().extension() == ".png";
-    Row("peak RSS in the window",
-        "first frame " + Num(firstRun.peakMb, " MB") + ", after two minutes of the road with " + std::to_string(shots) +
-            " screenshots " + Num(session.peakMb, " MB"),
-        "minimal SDL2 window " + Num(floorWindow.peakMb, " MB"), Ratio(session.peakMb, floorWindow.peakMb), "< 1.2×");
+    // Peak memory in the window, on a display with an accelerated renderer as a player's (the GL
+    // driver's own memory is in the floor too): the first frame, then a session of the first two
+    // minutes of the road of the first chapter (the selection screens, the tutorial and levels)
+    // with its screenshots. The rows above stay off screen.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        Row("peak RSS in the window (needs a display: scripts/bench runs the table under xvfb-run)",
+            "not run: no DISPLAY", "-", "-", "< 1.2×");
+    } else {
+        Run first, bare, quad;
+        auto peaks =
+            Medians(3, {[&] {
+                            first = Spawn({game, "--frames", "1", "--data-dir", data}, "", ".", false, 0, true);
+                            return first.ok ? first.peakMb : -1;
+                        },
+                        [&] {
+                            bare = Spawn({(bin / "bench_floor_window").string()}, "", ".", false, 0, true);
+                            return bare.ok ? bare.peakMb : -1;
+                        },
+                        [&] {
+                            quad = Spawn({(bin / "bench_floor_window").string(), "quad"}, "", ".", false, 0, true);
+                            return quad.ok ? quad.peakMb : -1;
+                        }});
+        const fs::path road = fs::path(CROPFIT_SOURCE_DIR) / "scripts/demo/road.txt";
+        fs::create_directories(work / "road");
+        Run session = Spawn({game, "--data-dir", (work / "road/data").string(), "--script", road.string()}, "",
+                            work / "road", false, 120, true);
+        const double sessionMb = session.peakMb > 0 ? session.peakMb : -1;
+        size_t shots = 0;
+        for (auto& e : fs::directory_iterator(work / "road")) shots += e.path().extension() == ".png";
+        const std::string drawnBy = session.renderer.empty() ? "not logged" : session.renderer;
+        const std::string renderers =
+            session.renderer == quad.renderer ? "both " + drawnBy : "game " + drawnBy + ", floor " + quad.renderer;
+        Row("peak RSS in the window, on a display (" + renderers + ")",
+            "first frame " + Num(peaks[0], " MB") + ", after two minutes of the road with " + std::to_string(shots) +
+                " screenshots " + Num(sessionMb, " MB"),
+            "minimal SDL2 window, one frame with a textured quad " + Num(peaks[2], " MB") + " (cleared only " +
+                Num(peaks[1], " MB") + ")",
+            Ratio(sessionMb, peaks[2]) + " (" + Ratio(sessionMb, peaks[1]) + " of the cleared window)", "< 1.2×");
+    }
 
     std::error_code ec;
     fs::remove_all(work, ec);

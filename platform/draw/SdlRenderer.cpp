@@ -38,6 +38,8 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     mView.Fit(static_cast<float>(w), static_cast<float>(h));
     mSprites.SetRoot(dataPath);
     mTexts.SetRoot(dataPath);
+    mSprites.NextFrame();
+    mTexts.NextFrame();
 
     mQuads.Clear();
     const uint64_t created = mSprites.Created() + mTexts.Created();

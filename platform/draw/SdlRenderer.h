@@ -31,6 +31,13 @@ public:
     bool Draw(Node* scene, const std::string& dataPath, bool skipUnchanged = false);
     // What the last frame drew.
     const QuadList& LastFrame() const { return mShown; }
+    // Frees the textures the last frame did not draw.
+    void Trim() {
+        mSprites.Trim();
+        mTexts.Trim();
+    }
+    // Texture memory held for art and text, in bytes.
+    size_t TextureBytes() const { return mSprites.Bytes() + mTexts.Bytes(); }
 
     static constexpr SDL_Color BACKGROUND{168, 207, 130, 255};
     static constexpr SDL_Color BARS{24, 30, 24, 255};

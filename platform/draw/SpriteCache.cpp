@@ -14,7 +14,22 @@
 namespace platform {
 namespace {
 constexpr int MAX_PIXELS = 4096;
+// Flat art is told by a raster of this size, and drawn from one no larger.
+constexpr int FLAT_PIXELS = 64;
+
+bool OneColour(SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const auto* first = static_cast<const Uint32*>(argb->pixels);
+    bool same = true;
+    for (int y = 0; same && y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        same = std::all_of(row, row + argb->w, [&](Uint32 px) { return px == *first; });
+    }
+    SDL_FreeSurface(argb);
+    return same;
 }
+}  // namespace
 
 int SpriteCache::Bucket(float pixels) {
     if (!(pixels > 1)) return 1;
@@ -29,6 +44,7 @@ void SpriteCache::SetRoot(const std::string& dataPath) {
     mRoot = dataPath;
     mTextures.Clear();
     mMissing.clear();
+    mFlat.clear();
 }
 
 SDL_Texture* SpriteCache::Get(const std::string& name, float width, float height, SDL_FRect* opaque) {
@@ -48,6 +64,32 @@ SDL_Texture* SpriteCache::Get(const std::string& name, float width, float height
 }
 
 SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, SDL_FRect& opaque) {
+    // Small art is rasterised as asked whatever it shows; larger art is first told flat or not.
+    bool flat = false;
+    if (width > FLAT_PIXELS || height > FLAT_PIXELS) {
+        auto known = mFlat.find(name);
+        if (known == mFlat.end()) {
+            SDL_Surface* probe = Rasterise(name, FLAT_PIXELS, FLAT_PIXELS);
+            if (!probe) return nullptr;
+            known = mFlat.emplace(name, OneColour(probe)).first;
+            SDL_FreeSurface(probe);
+        }
+        flat = known->second;
+    }
+    SDL_Surface* surface = flat ? Rasterise(name, std::min(width, FLAT_PIXELS), std::min(height, FLAT_PIXELS))
+                                : Rasterise(name, width, height);
+    if (!surface) return nullptr;
+    opaque = OpaqueArea::Of(surface);
+    // Flat and opaque is opaque to its very edge: no sample there blends in anything else.
+    if (flat && opaque.w > 0) opaque = {0, 0, 1, 1};
+    SDL_Texture* texture = TextureUpload::Make(mRenderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture)
+        Log::Write(LogLevel::Warning, fmt::format("Sprite {} could not be uploaded: {}", name, SDL_GetError()));
+    return texture;
+}
+
+SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int height) {
     std::string path = AssetPath::Resolve(mRoot, "sprites", name, ".svg");
     if (path.empty()) {
         Log::Write(LogLevel::Warning, fmt::format("Sprite name refused: \"{}\"", name));
@@ -60,16 +102,8 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, S
     }
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
     SDL_RWclose(file);
-    if (!surface) {
-        Log::Write(LogLevel::Warning, fmt::format("Sprite unreadable: {} ({})", name, IMG_GetError()));
-        return nullptr;
-    }
-    opaque = OpaqueArea::Of(surface);
-    SDL_Texture* texture = TextureUpload::Make(mRenderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture)
-        Log::Write(LogLevel::Warning, fmt::format("Sprite {} could not be uploaded: {}", name, SDL_GetError()));
-    return texture;
+    if (!surface) Log::Write(LogLevel::Warning, fmt::format("Sprite unreadable: {} ({})", name, IMG_GetError()));
+    return surface;
 }
 
 }  // namespace platform

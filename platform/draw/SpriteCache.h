@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "platform/draw/TextureCache.h"
@@ -10,10 +11,14 @@ namespace platform {
 
 // Sprite art rasterised from <data>/sprites/<name>.svg at the size it is shown, so it stays
 // crisp at any window size. Sizes are rounded up to a few steps to keep tweens from
-// rasterising every frame.
+// rasterising every frame. Art of one flat colour looks the same at any size: it is rasterised
+// small and stretched (a veil over a wide window would otherwise take megabytes).
 class SpriteCache {
 public:
-    explicit SpriteCache(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(256) {}
+    static constexpr size_t BUDGET_BYTES = 8u << 20;
+    static constexpr uint64_t IDLE_FRAMES = 600;  // ten seconds of a moving picture
+
+    explicit SpriteCache(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(BUDGET_BYTES, IDLE_FRAMES) {}
 
     // Changing the data folder forgets everything loaded from the old one.
     void SetRoot(const std::string& dataPath);
@@ -21,19 +26,28 @@ public:
     // (logged once per name). `opaque`, when given, receives its fully opaque part.
     SDL_Texture* Get(const std::string& name, float width, float height, SDL_FRect* opaque = nullptr);
 
-    // Textures made so far.
+    // Starts the next frame; what the cache lets go of is freed (see TextureCache).
+    void NextFrame() { mTextures.NextFrame(); }
+    // Frees all that the last frame did not draw.
+    void Trim() { mTextures.Trim(); }
+
+    // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }
+    size_t Bytes() const { return mTextures.Bytes(); }
 
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);
 
 private:
     SDL_Texture* Load(const std::string& name, int width, int height, SDL_FRect& opaque);
+    // The art at about width × height pixels (its own shape kept); nullptr, logged, on failure.
+    SDL_Surface* Rasterise(const std::string& name, int width, int height);
 
     SDL_Renderer* mRenderer;
     std::string mRoot;
     TextureCache mTextures;
     std::unordered_set<std::string> mMissing;
+    std::unordered_map<std::string, bool> mFlat;  // by name: the art is one flat colour
 };
 
 }  // namespace platform

@@ -40,14 +40,15 @@ int WrapAlign(Label::Align align) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer) : mRenderer(renderer), mTtfReady(TTF_Init() == 0), mTextures(512) {
+TextCache::TextCache(SDL_Renderer* renderer)
+    : mRenderer(renderer), mTtfReady(TTF_Init() == 0), mTextures(BUDGET_BYTES, IDLE_FRAMES) {
     if (!mTtfReady) Log::Write(LogLevel::Warning, fmt::format("Text disabled: {}", TTF_GetError()));
 }
 
 TextCache::~TextCache() {
     mTextures.Clear();
-    for (auto& [key, font] : mFonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : mFonts)
+        if (face.font) TTF_CloseFont(face.font);
     if (mTtfReady) TTF_Quit();
 }
 
@@ -55,8 +56,8 @@ void TextCache::SetRoot(const std::string& dataPath) {
     if (dataPath == mRoot) return;
     mRoot = dataPath;
     mTextures.Clear();
-    for (auto& [key, font] : mFonts)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, face] : mFonts)
+        if (face.font) TTF_CloseFont(face.font);
     mFonts.clear();
     mWarned = false;
 }
@@ -72,18 +73,25 @@ std::string TextCache::FontFile(bool bold, bool cjk) const {
 }
 
 TTF_Font* TextCache::Font(int pixelSize, bool bold, bool cjk) {
-    auto key = std::make_tuple(pixelSize, bold, cjk);
-    if (auto it = mFonts.find(key); it != mFonts.end()) return it->second;
-    const std::string file = FontFile(bold, cjk);
-    TTF_Font* font = mTtfReady ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
-    // The East Asian face has no bold cut: it is emboldened like the title of a label.
-    if (font && cjk && bold && file.ends_with(CJK_FONT)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (!font && !mWarned) {
-        mWarned = true;
-        Log::Write(LogLevel::Warning, fmt::format("Font not available, text is not drawn: {}", file));
+    // One open face per style, set to each size as asked: a face per size, each with its own
+    // glyph cache and shaping tables, added up to megabytes as labels grew through tweens.
+    auto key = std::make_pair(bold, cjk);
+    auto it = mFonts.find(key);
+    if (it == mFonts.end()) {
+        const std::string file = FontFile(bold, cjk);
+        TTF_Font* font = mTtfReady ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+        // The East Asian face has no bold cut: it is emboldened like the title of a label.
+        if (font && cjk && bold && file.ends_with(CJK_FONT)) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+        if (!font && !mWarned) {
+            mWarned = true;
+            Log::Write(LogLevel::Warning, fmt::format("Font not available, text is not drawn: {}", file));
+        }
+        it = mFonts.emplace(key, Face{font, pixelSize}).first;
     }
-    mFonts[key] = font;
-    return font;
+    Face& face = it->second;
+    if (face.font && face.pixelSize != pixelSize && TTF_SetFontSize(face.font, pixelSize) == 0)
+        face.pixelSize = pixelSize;
+    return face.pixelSize == pixelSize ? face.font : nullptr;
 }
 
 SDL_Texture* TextCache::Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,

@@ -4,7 +4,6 @@
 
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "platform/draw/TextureCache.h"
@@ -18,6 +17,9 @@ namespace platform {
 // that holds them; with none, text is skipped with one warning.
 class TextCache {
 public:
+    static constexpr size_t BUDGET_BYTES = 2u << 20;
+    static constexpr uint64_t IDLE_FRAMES = 600;
+
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -29,8 +31,16 @@ public:
     SDL_Texture* Get(const std::string& text, int pixelSize, bool bold, Label::Align align, int wrapPixels,
                      int outlinePixels = 0);
 
-    // Textures made so far.
+    // Starts the next frame; what the cache lets go of is freed (see TextureCache).
+    void NextFrame() { mTextures.NextFrame(); }
+    // Frees all that the last frame did not draw.
+    void Trim() { mTextures.Trim(); }
+
+    // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }
+    size_t Bytes() const { return mTextures.Bytes(); }
+    // Font faces open.
+    size_t Faces() const { return mFonts.size(); }
 
 private:
     // `cjk`: the text holds characters of the East Asian scripts, which DejaVu lacks.
@@ -40,7 +50,11 @@ private:
     SDL_Renderer* mRenderer;
     bool mTtfReady;
     std::string mRoot;
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> mFonts;  // nullptr = could not be opened
+    struct Face {
+        TTF_Font* font;  // nullptr = could not be opened
+        int pixelSize;   // the size it is set to
+    };
+    std::map<std::pair<bool, bool>, Face> mFonts;  // by bold, East Asian
     TextureCache mTextures;
     bool mWarned = false;
 };

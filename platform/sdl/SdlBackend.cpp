@@ -1,6 +1,9 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <fmt/format.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,12 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         Log::Write(LogLevel::Error, fmt::format("No window: {}", SDL_GetError()));
         return nullptr;
     }
+#ifdef __GLIBC__
+    // Pixels of art and canvases come and go as screens open and close. Blocks that large are
+    // mapped on their own, so their memory goes back when freed; left to itself the heap would
+    // keep the next ones once a large block had been freed, and the window would only grow.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     int w = options.width, h = options.height;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -70,9 +79,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
         return nullptr;  // the destructor closes the window
     }
     SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(b->mRenderer, &info) == 0;
+    Log::Write(LogLevel::Info, fmt::format("Window renderer: {}", known && info.name ? info.name : "unknown"));
     // The software renderer's own vsync does not wait on a window with no screen behind it.
-    b->mSoftware = SDL_GetRendererInfo(b->mRenderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-    b->mVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->mSoftware;
+    b->mSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE);
+    b->mVsync = known && (info.flags & SDL_RENDERER_PRESENTVSYNC) && !b->mSoftware;
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(b->mWindow, &mode) == 0 && mode.refresh_rate > 0)
         b->mRefresh = 1.0 / mode.refresh_rate;
@@ -242,7 +253,9 @@ void SdlBackend::Wait(double seconds) {
 }
 
 bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
-    // A player's screenshot is rare: its canvas and the art drawn for it go right after.
+    // A player's screenshot is rare: its canvas and the art drawn for it go right after, and the
+    // window's art not on screen goes first, so the two are not held at once.
+    mDraw->Trim();
     return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
 }
 

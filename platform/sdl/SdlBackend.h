@@ -43,6 +43,8 @@ public:
     // One window event; false when it closes the window.
     bool Handle(Engine& engine, const SDL_Event& event);
     SDL_Window* Window() const { return mWindow; }
+    // Texture memory the window holds for art and text, in bytes.
+    size_t ArtBytes() const { return mDraw->TextureBytes(); }
     // Window size for a desktop `desktopHeight` units high: half as wide, in the design's shape.
     static void DefaultWindowSize(int desktopHeight, int& width, int& height);
 

@@ -1,6 +1,10 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/Engine.h"
 #include "platform/MainLoop.h"
@@ -107,6 +111,35 @@ TEST_F(SdlBackendTest, ScreenshotIsInDesignResolutionWhateverTheWindow) {
     EXPECT_TRUE(SameColor(At(0, 0), SDL_Color{255, 0, 0, 255}));
     EXPECT_EQ(mBackend->ScreenSize(), (platform::Vec2{768, 1364}));
 }
+
+TEST_F(SdlBackendTest, AScreenshotLeavesTheWindowOnlyTheArtItsLastFrameDrewAndASecondStillWorks) {
+    WriteSvg("red", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">
+<rect width="10" height="10" fill="red"/><rect width="2" height="2" fill="blue"/></svg>)");
+    platform::Node* gone = AddSprite("red", 0, 0, 200, 200);
+    Frames(2);
+    gone->SetActive(false);
+    AddSprite("red", 0, 0, 100, 100);
+    Frames(2);  // the larger art is no longer drawn, still kept
+    const auto kept = mBackend->ArtBytes();
+    ASSERT_TRUE(Shoot("first.png"));
+    EXPECT_LT(mBackend->ArtBytes(), kept);
+    EXPECT_GT(mBackend->ArtBytes(), 0u);
+    ASSERT_TRUE(Shoot("second.png"));
+    EXPECT_TRUE(SameColor(At(0, 0), SDL_Color{255, 0, 0, 255}));
+}
+
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(SdlBackendTest, LargeBlocksGoBackToTheSystemWhenFreedEvenAfterALargerOne) {
+    static void* volatile block;
+    block = std::malloc(16 << 20);
+    std::memset(block, 1, 16 << 20);
+    std::free(block);  // left to itself, the heap would now keep blocks up to this size
+    const size_t mapped = mallinfo2().hblkhd;
+    block = std::malloc(4 << 20);
+    EXPECT_GE(mallinfo2().hblkhd, mapped + (4 << 20));
+    std::free(block);
+}
+#endif
 
 TEST_F(SdlBackendTest, F12InTheLoopSavesAScreenshot) {
     SDL_Event f12 = Key(SDLK_F12);
