@@ -163,8 +163,9 @@ void ZRKGridHelper::OnCenterFinished() {
 }
 
 void ZRKGridHelper::SetTaps(int page, bool on) {
-    const size_t end = std::min(Elements.size(), static_cast<size_t>((page + 1) * MaxItemPerPage));
-    for (size_t i = static_cast<size_t>(page * MaxItemPerPage); i < end; ++i) {
+    const size_t first = static_cast<size_t>(page) * static_cast<size_t>(MaxItemPerPage);
+    const size_t end = std::min(Elements.size(), first + static_cast<size_t>(MaxItemPerPage));
+    for (size_t i = first; i < end; ++i) {
         std::vector<platform::Collider*> colliders;
         Elements[i]->GetComponentsInChildren(colliders);
         for (auto* c : colliders) c->SetEnabled(on);

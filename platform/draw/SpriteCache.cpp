@@ -23,7 +23,8 @@ bool OneColour(SDL_Surface* surface) {
     const auto* first = static_cast<const Uint32*>(argb->pixels);
     bool same = true;
     for (int y = 0; same && y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * argb->pitch);
         same = std::all_of(row, row + argb->w, [&](Uint32 px) { return px == *first; });
     }
     SDL_FreeSurface(argb);

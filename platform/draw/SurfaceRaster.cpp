@@ -78,6 +78,11 @@ struct SurfaceRaster::Frame {
     double ua, ux, uy, va, vx, vy;
 };
 
+uint32_t* SurfaceRaster::Row(int y) const {
+    return reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mTarget->pixels) +
+                                       static_cast<ptrdiff_t>(y) * mTarget->pitch);
+}
+
 void SurfaceRaster::Clear(SDL_Color color) {
     SDL_FillRect(mTarget, nullptr, SDL_MapRGBA(mTarget->format, color.r, color.g, color.b, 255));
 }
@@ -137,7 +142,7 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         u += du;
     }
     const bool tinted = tint[0] != 256 || tint[1] != 256 || tint[2] != 256 || tint[3] != 256;
-    mBlend.resize(static_cast<size_t>(last - first + 1));
+    mBlend.resize(static_cast<size_t>(last - first) + 1);
     for (int y = y0; y < y1; ++y) {
         const int64_t v = Sample(f.va, 0, f.vy, y + 0.5);
         const int iv = static_cast<int>(v >> 16);
@@ -151,7 +156,7 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         for (size_t i = 0, n = mBlend.size() * 4; i < n; ++i)
             out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * wa + b[i] * wb) >> 8);
 
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mTarget->pixels) + y * mTarget->pitch);
+        uint32_t* row = Row(y);
         const uint32_t* texels = mBlend.data() - first;
         uint32_t* pixel = row + span.x0;
         for (const Column& c : mColumns) {
@@ -221,7 +226,7 @@ void SurfaceRaster::Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const S
     for (int y = y0; y < y1; ++y) {
         Span span = RowSpan(f, y, area);
         if (span.x0 >= span.x1) continue;
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<Uint8*>(mTarget->pixels) + y * mTarget->pitch);
+        uint32_t* row = Row(y);
         if (texture)
             TextureRow(row, span, tex, f, y, tint);
         else

@@ -46,6 +46,7 @@ private:
     };
 
     static Span RowSpan(const Frame& f, int y, const SDL_Rect& clip);
+    uint32_t* Row(int y) const;
     void FillRow(uint32_t* row, Span span, uint32_t color) const;
     void TextureRow(uint32_t* row, Span span, const Texels& tex, const Frame& f, int y, const uint32_t tint[4]) const;
     // The common case, quicker: each row blends its two texel rows once, then its pixels.
