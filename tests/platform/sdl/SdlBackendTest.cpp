@@ -128,7 +128,13 @@ TEST_F(SdlBackendTest, AScreenshotLeavesTheWindowOnlyTheArtItsLastFrameDrewAndAS
     EXPECT_TRUE(SameColor(At(0, 0), SDL_Color{255, 0, 0, 255}));
 }
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The sanitizers bring their own allocator (GCC and clang name them differently).
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CROPFIT_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__) && !defined(CROPFIT_OWN_ALLOCATOR)
 TEST_F(SdlBackendTest, LargeBlocksGoBackToTheSystemWhenFreedEvenAfterALargerOne) {
     static void* volatile block;
     block = std::malloc(16 << 20);
