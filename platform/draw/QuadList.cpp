@@ -89,14 +89,6 @@ SDL_Rect QuadList::Cover(const SDL_Vertex (&v)[4], const SDL_FRect& opaque) {
     return Empty(r) ? none : r;
 }
 
-void QuadList::ReverseFrom(size_t first) {
-    if (mQuads.size() - first < 2) return;
-    std::reverse(mQuads.begin() + static_cast<ptrdiff_t>(first), mQuads.end());
-    while (!mCovers.empty() && mCovers.back() >= first) mCovers.pop_back();
-    for (size_t i = first; i < mQuads.size(); ++i)
-        if (!Empty(mQuads[i].cover)) mCovers.push_back(i);
-}
-
 void QuadList::Occlude() {
     mPieces.clear();
     for (size_t i = 0; i < mQuads.size(); ++i) {

@@ -21,10 +21,6 @@ public:
     // `opaque` is the part of the texture (texture coordinates) that is fully opaque; empty if none.
     // An untextured quad with an opaque colour passes {0, 0, 1, 1}.
     void Add(SDL_Texture* texture, const SDL_Vertex (&v)[4], const SDL_Rect& clip, const SDL_FRect& opaque);
-    size_t Size() const { return mQuads.size(); }
-    // Reverses the order of the quads from `first` on (a list collected top first is put back
-    // into drawing order).
-    void ReverseFrom(size_t first);
     // Narrows every clip to what the quads drawn after it leave uncovered; a quad may be left
     // as two bands (a backdrop above and below a slightly shorter one), or nothing.
     void Occlude();

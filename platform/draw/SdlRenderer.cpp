@@ -45,18 +45,12 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     const uint64_t created = mSprites.Created() + mTexts.Created();
     if (scene) {
         mList.Build(scene);
-        // Collected top first, so that art under opaque art drawn above it is never rasterised
-        // (the screens beneath the open one), then put back into drawing order.
-        const std::vector<DrawItem>& items = mList.Items();
-        for (auto item = items.rbegin(); item != items.rend(); ++item) {
-            if (item->color.a <= 0) continue;
-            mClip = Clip(*item);
-            const size_t first = mQuads.Size();
-            if (item->kind == DrawItem::Kind::Sprite && item->sprite) DrawSprite(*item);
-            if (item->kind == DrawItem::Kind::Label && item->label) DrawLabel(*item);
-            mQuads.ReverseFrom(first);
+        for (const DrawItem& item : mList.Items()) {
+            if (item.color.a <= 0) continue;
+            mClip = Clip(item);
+            if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
+            if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
         }
-        mQuads.ReverseFrom(0);
     }
     mQuads.Occlude();
     // What moves under opaque art changes nothing. A texture made during this frame may reuse an
@@ -112,7 +106,6 @@ void SdlRenderer::DrawSprite(const DrawItem& item) {
         Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, item.color, SOLID);
         return;
     }
-    if (Hidden(item.world, item.l, item.b, r, item.t)) return;
     float scale = mView.Scale();
     SDL_FRect opaque{};
     SDL_Texture* texture = mSprites.Get(sprite.spriteName, (item.r - item.l) * item.world.ScaleX() * scale,
@@ -157,36 +150,16 @@ void SdlRenderer::DrawLabel(const DrawItem& item) {
     Quad(fill, item.world, x0, b, x0 + w, t, 0, 1, item.color);
 }
 
-void SdlRenderer::Corners(const Affine& world, float l, float b, float r, float t, SDL_FPoint (&out)[4]) const {
-    const Vec2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
-    for (int i = 0; i < 4; ++i) {
-        Vec2 p = mView.ToPixels(world.Apply(corners[i]));
-        out[i] = {p.x, p.y};
-    }
-}
-
-bool SdlRenderer::Hidden(const Affine& world, float l, float b, float r, float t) {
-    SDL_FPoint p[4];
-    Corners(world, l, b, r, t, p);
-    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
-    for (const SDL_FPoint& c : p)
-        x0 = std::min(x0, c.x), x1 = std::max(x1, c.x), y0 = std::min(y0, c.y), y1 = std::max(y1, c.y);
-    // With a pixel to spare each way, as the list bounds what a quad may touch.
-    SDL_Rect bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
-    bounds.w = static_cast<int>(std::ceil(x1)) + 1 - bounds.x;
-    bounds.h = static_cast<int>(std::ceil(y1)) + 1 - bounds.y;
-    SDL_Rect shown;
-    return !SDL_IntersectRect(&bounds, &mClip, &shown) || mQuads.Hides(shown);
-}
-
 void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0,
                        float u1, const Color& color, const SDL_FRect& opaque) {
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+    const Vec2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
     const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
-    SDL_FPoint p[4];
-    Corners(world, l, b, r, t, p);
     SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, uv[i]};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = mView.ToPixels(world.Apply(corners[i]));
+        v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
+    }
     mQuads.Add(texture, v, mClip, opaque);
 }
 

@@ -46,10 +46,6 @@ public:
 private:
     SDL_Rect Clip(const DrawItem& item) const;
     void DrawSprite(const DrawItem& item);
-    // The output pixels of the local rectangle l..r × b..t under `world`, in QuadList's corner order.
-    void Corners(const Affine& world, float l, float b, float r, float t, SDL_FPoint (&out)[4]) const;
-    // Whether opaque art already collected (drawn above) hides that rectangle.
-    bool Hidden(const Affine& world, float l, float b, float r, float t);
     void DrawLabel(const DrawItem& item);
     // The local rectangle l..r × b..t under `world`, showing texture columns u0..u1; `opaque` is
     // the texture's fully opaque part.

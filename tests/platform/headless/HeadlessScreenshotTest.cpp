@@ -103,21 +103,6 @@ TEST_F(HeadlessScreenshotTest, MissingUnreadableAndRefusedSpritesDrawMagentaAndL
     EXPECT_EQ(mLog.Count("Sprite name refused: \"../secret\""), 1u);
 }
 
-// Art under opaque art drawn above it (the screens beneath the open one) is never even read.
-TEST_F(HeadlessScreenshotTest, ArtHiddenUnderOpaqueArtIsNotRasterised) {
-    WriteSvg("red", Square("ff0000"));
-    AddSprite("ghost", 0, 0, 100, 100);  // no such file: reading it would be logged
-    platform::Node* cover = AddSprite("red", 0, 0, 300, 300);
-    ASSERT_TRUE(Shoot("covered.png"));
-    EXPECT_TRUE(SameColor(At(0, 0), SDL_Color{255, 0, 0, 255}));
-    EXPECT_FALSE(mLog.Contains("Sprite missing: ghost"));
-
-    cover->SetActive(false);
-    ASSERT_TRUE(Shoot("uncovered.png"));
-    EXPECT_TRUE(SameColor(At(0, 0), SdlRenderer::MISSING));
-    EXPECT_TRUE(mLog.Contains("Sprite missing: ghost"));
-}
-
 TEST_F(HeadlessScreenshotTest, LabelDrawsColouredTextInsideItsRectangle) {
     platform::Node* node = mRoot->AddChild("Title");
     node->localPosition = {0, 200, 0};
