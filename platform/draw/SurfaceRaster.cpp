@@ -40,6 +40,8 @@ inline uint32_t Tint(uint32_t p, const uint32_t m[4]) {
 
 inline uint32_t Scale256(Uint8 c) { return c + (c >> 7u); }
 
+inline bool Tinted(const uint32_t m[4]) { return m[0] != 256 || m[1] != 256 || m[2] != 256 || m[3] != 256; }
+
 // Narrows [lo, hi) to the x where 0 <= base + slope·x < 1.
 void Limit(double base, double slope, double& lo, double& hi) {
     if (slope == 0) {
@@ -113,7 +115,7 @@ void SurfaceRaster::TextureRow(uint32_t* row, Span span, const Texels& tex, cons
     const int64_t du = std::llround(f.ux * 65536), dv = std::llround(f.vx * 65536);
     int64_t u = Sample(f.ua, f.ux, f.uy, cy) + du * span.x0;
     int64_t v = Sample(f.va, f.vx, f.vy, cy) + dv * span.x0;
-    const bool tinted = tint[0] != 256 || tint[1] != 256 || tint[2] != 256 || tint[3] != 256;
+    const bool tinted = Tinted(tint);
     const int maxX = tex.w - 1, maxY = tex.h - 1;
     for (int x = span.x0; x < span.x1; ++x, u += du, v += dv) {
         const int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
@@ -141,7 +143,8 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         first = std::min(first, c.left), last = std::max(last, c.right);
         u += du;
     }
-    const bool tinted = tint[0] != 256 || tint[1] != 256 || tint[2] != 256 || tint[3] != 256;
+    for (Column& c : mColumns) c.left -= first, c.right -= first;  // into the blended row
+    const bool tinted = Tinted(tint);
     mBlend.resize(static_cast<size_t>(last - first) + 1);
     for (int y = y0; y < y1; ++y) {
         const int64_t v = Sample(f.va, 0, f.vy, y + 0.5);
@@ -156,11 +159,9 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         for (size_t i = 0, n = mBlend.size() * 4; i < n; ++i)
             out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * wa + b[i] * wb) >> 8);
 
-        uint32_t* row = Row(y);
-        const uint32_t* texels = mBlend.data() - first;
-        uint32_t* pixel = row + span.x0;
+        uint32_t* pixel = Row(y) + span.x0;
         for (const Column& c : mColumns) {
-            const uint32_t l = texels[c.left], r = texels[c.right];
+            const uint32_t l = mBlend[static_cast<size_t>(c.left)], r = mBlend[static_cast<size_t>(c.right)];
             if ((l | r) >> 24 != 0) {
                 uint32_t p = Lerp(l, r, c.weight);
                 if (tinted) p = Tint(p, tint);

@@ -38,8 +38,8 @@ private:
     };
     struct Frame;  // the quad's mapping from pixels to its own and its texture's coordinates
 
-    // Where a pixel column samples an upright, unrotated texture: its two texels and the weight
-    // of the right one (0..255).
+    // Where a pixel column samples an upright, unrotated texture: its two texels (counted from
+    // the first texel column the quad uses) and the weight of the right one (0..255).
     struct Column {
         int left, right;
         uint32_t weight;
