@@ -12,6 +12,8 @@ constexpr long CONNECT_TIMEOUT_MS = 10000;
 constexpr long TOTAL_TIMEOUT_MS = 30000;
 // Kept of an error answer's body, so a refusal's reason reaches the log.
 constexpr size_t ERROR_BODY_LIMIT = 200;
+// Every request's error once libcurl could not be loaded.
+constexpr const char* NO_NETWORK = "no network library";
 
 struct Transfer {
     std::shared_ptr<HttpWorker::Request> request;
@@ -59,7 +61,7 @@ std::shared_ptr<const HttpWorker::Request> HttpWorker::Get(const std::string& ur
     {
         std::lock_guard lock(mMutex);
         if (mNoNetwork) {
-            request->error = "no network library";
+            request->error = NO_NETWORK;
             request->done.store(true, std::memory_order_release);
             return request;
         }
@@ -85,7 +87,7 @@ void HttpWorker::Run() {
     const CurlLibrary* curl = CurlLibrary::Get();
     CURLM* multi = curl ? curl->multi_init() : nullptr;
     if (!multi) {
-        FailQueued("no network library");
+        FailQueued(NO_NETWORK);
         return;
     }
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/draw/SurfaceRaster.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 

@@ -7,11 +7,12 @@
 #include "platform/Renderer.h"
 #include "platform/draw/QuadList.h"
 #include "platform/draw/SpriteCache.h"
-#include "platform/draw/SurfaceRaster.h"
 #include "platform/draw/TextCache.h"
 #include "platform/draw/Viewport.h"
 
 namespace platform {
+
+class SurfaceRaster;
 
 // Draws a scene onto an SDL renderer (a window, or a surface for screenshots): the design
 // fitted into the output with bars around it, every widget as a textured quad under its

@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/draw/PngFile.h"
 #include "platform/draw/SoftwareCanvas.h"
+#include "platform/draw/SurfaceRaster.h"
 
 namespace platform {
 
