@@ -21,9 +21,13 @@ void DecryptBlocks(const void* ctx, size_t length, uint8_t* dst, const uint8_t* 
     des_decrypt(static_cast<const des_ctx*>(ctx), length, dst, src);
 }
 
-des_ctx MakeContext() {
-    des_ctx ctx;
-    des_set_key(&ctx, KeyBytes());
+// The key schedule is the same for every document and value: made once.
+const des_ctx& Context() {
+    static const des_ctx ctx = [] {
+        des_ctx made;
+        des_set_key(&made, KeyBytes());
+        return made;
+    }();
     return ctx;
 }
 
@@ -51,20 +55,18 @@ ZRKDes::Bytes ZRKDes::DesEncrypt(const Bytes& bytes) {
     Bytes plain(bytes);
     plain.insert(plain.end(), pad, static_cast<uint8_t>(pad));
     Bytes out(plain.size());
-    des_ctx ctx = MakeContext();
     uint8_t iv[DES_BLOCK_SIZE];
     std::memcpy(iv, KeyBytes(), DES_BLOCK_SIZE);
-    cbc_encrypt(&ctx, EncryptBlocks, DES_BLOCK_SIZE, iv, plain.size(), out.data(), plain.data());
+    cbc_encrypt(&Context(), EncryptBlocks, DES_BLOCK_SIZE, iv, plain.size(), out.data(), plain.data());
     return out;
 }
 
 std::optional<ZRKDes::Bytes> ZRKDes::DesDecrypt(const Bytes& bytes) {
     if (bytes.empty() || bytes.size() % BLOCK_SIZE != 0) return std::nullopt;
     Bytes out(bytes.size());
-    des_ctx ctx = MakeContext();
     uint8_t iv[DES_BLOCK_SIZE];
     std::memcpy(iv, KeyBytes(), DES_BLOCK_SIZE);
-    cbc_decrypt(&ctx, DecryptBlocks, DES_BLOCK_SIZE, iv, bytes.size(), out.data(), bytes.data());
+    cbc_decrypt(&Context(), DecryptBlocks, DES_BLOCK_SIZE, iv, bytes.size(), out.data(), bytes.data());
     const uint8_t pad = out.back();
     if (pad == 0 || pad > BLOCK_SIZE) return std::nullopt;
     for (size_t i = out.size() - pad; i < out.size(); ++i)

@@ -216,8 +216,9 @@ int RoundBatch::ExportBoard(const std::string& folder, const std::vector<RoundCu
     return exported;
 }
 
-bool RoundBatch::MakeBoard(const std::string& folder, const std::vector<platform::Vec3>& board, size_t index,
-                           const Options& options, std::string& error) {
+bool RoundBatch::MakeBoard(const std::string& folder, size_t index, const Options& options, std::string& error) {
+    std::vector<platform::Vec3> board;
+    if (!ReadBoard(folder + "/map.json", board, error)) return false;
     std::vector<RoundCut> cuts;
     try {
         cuts = CutBoard(board, index, options);
@@ -231,13 +232,11 @@ bool RoundBatch::MakeBoard(const std::string& folder, const std::vector<platform
 }
 
 bool RoundBatch::Run(const std::vector<std::string>& folders, const Options& options, std::string& error) {
-    std::vector<std::vector<platform::Vec3>> boards(folders.size());
-    for (size_t i = 0; i < folders.size(); ++i)
-        if (!ReadBoard(folders[i] + "/map.json", boards[i], error)) return false;
+    // Each board is read by the worker that makes it: the workers start at once.
     const int jobs = std::max(1, std::min<int>(options.jobs, static_cast<int>(folders.size())));
     if (jobs == 1) {
         for (size_t i = 0; i < folders.size(); ++i)
-            if (!MakeBoard(folders[i], boards[i], i, options, error)) return false;
+            if (!MakeBoard(folders[i], i, options, error)) return false;
         return true;
     }
     return BatchWorkers(jobs).Run(
@@ -245,7 +244,7 @@ bool RoundBatch::Run(const std::vector<std::string>& folders, const Options& opt
         [&](size_t i, std::string& problem, const std::function<void(const std::string&)>& progress) {
             Options own = options;
             own.progress = progress;
-            return MakeBoard(folders[i], boards[i], i, own, problem);
+            return MakeBoard(folders[i], i, own, problem);
         },
         error);
 }

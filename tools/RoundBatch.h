@@ -40,9 +40,8 @@ public:
     // boardIndex picks the board's own random stream for the finishing.
     static int ExportBoard(const std::string& folder, const std::vector<RoundCut>& cuts, const Options& options,
                            size_t boardIndex, std::string& error);
-    // Cut and export one board folder.
-    static bool MakeBoard(const std::string& folder, const std::vector<platform::Vec3>& board, size_t index,
-                          const Options& options, std::string& error);
+    // Read, cut and export one board folder.
+    static bool MakeBoard(const std::string& folder, size_t index, const Options& options, std::string& error);
     // Every board folder: cut, export, on `options.jobs` worker processes; false when a board
     // failed, with `error` naming the first of them (one worker stops at its first failure).
     static bool Run(const std::vector<std::string>& folders, const Options& options, std::string& error);
