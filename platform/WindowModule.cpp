@@ -22,4 +22,9 @@ std::unique_ptr<Canvas> WindowModule::CreateCanvas() {
     return std::unique_ptr<Canvas>(entry ? entry->createCanvas() : nullptr);
 }
 
+std::unique_ptr<Sketch> WindowModule::CreateSketch(int width, int height, const std::string& dataPath) {
+    const Entry* entry = Get();
+    return std::unique_ptr<Sketch>(entry ? entry->createSketch(width, height, dataPath.c_str()) : nullptr);
+}
+
 }  // namespace platform

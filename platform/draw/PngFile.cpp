@@ -1,6 +1,5 @@
 #include "platform/draw/PngFile.h"
 
-#include <fmt/format.h>
 #include <png.h>
 
 #include <cerrno>
@@ -53,11 +52,10 @@ bool WriteRows(std::FILE* file, const SDL_Surface* surface, std::string& error) 
 
 }  // namespace
 
-bool PngFile::Save(SDL_Surface* surface, const std::string& path) {
+bool PngFile::Write(SDL_Surface* surface, const std::string& path, std::string& error) {
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    std::string error;
     bool saved = false;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
         error = "not an ARGB8888 surface";
@@ -68,8 +66,14 @@ bool PngFile::Save(SDL_Surface* surface, const std::string& path) {
     } else {
         error = std::strerror(errno);
     }
-    if (!saved) Log::Write(LogLevel::Error, fmt::format("Screenshot could not be written to {}: {}", path, error));
     return saved;
+}
+
+bool PngFile::Save(SDL_Surface* surface, const std::string& path) {
+    std::string error;
+    if (Write(surface, path, error)) return true;
+    Log::Write(LogLevel::Error, "Screenshot could not be written to " + path + ": " + error);
+    return false;
 }
 
 }  // namespace platform

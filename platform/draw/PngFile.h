@@ -12,6 +12,8 @@ public:
     // blending leaves slightly under 1 is dropped), creating parent folders; false, logged, on
     // failure, leaving no partial file.
     static bool Save(SDL_Surface* surface, const std::string& path);
+    // The same without the log: false with `error` saying why.
+    static bool Write(SDL_Surface* surface, const std::string& path, std::string& error);
 };
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "tools/solver/RatingPlot.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,65 +7,52 @@
 #include <map>
 #include <memory>
 
-#include "platform/draw/TextCache.h"
+#include "platform/WindowModule.h"
 
 namespace {
 
 constexpr int WIDTH = 1600, HEIGHT = 820, LEFT = 100, RIGHT = 40, TOP = 90, BOTTOM = 120;
 
-// Colours that stay apart for colour-blind eyes too; chapters take them in turn.
-constexpr SDL_Color PALETTE[] = {{120, 120, 120, 255}, {230, 159, 0, 255}, {86, 180, 233, 255}, {0, 158, 115, 255},
-                                 {213, 94, 0, 255},    {0, 114, 178, 255}, {204, 121, 167, 255}};
-constexpr SDL_Color INK = {40, 40, 40, 255}, GRID = {222, 222, 214, 255};
+using Colour = platform::Sketch::Colour;
 
+// Colours that stay apart for colour-blind eyes too; chapters take them in turn.
+constexpr Colour PALETTE[] = {{120, 120, 120}, {230, 159, 0}, {86, 180, 233}, {0, 158, 115},
+                              {213, 94, 0},    {0, 114, 178}, {204, 121, 167}};
+constexpr Colour INK = {40, 40, 40}, GRID = {222, 222, 214};
+
+// The chart's shapes, made of the sketch's lines and points.
 class Canvas {
 public:
-    Canvas(SDL_Renderer* r, const std::string& dataPath) : mRenderer(r), mText(r) { mText.SetRoot(dataPath); }
+    explicit Canvas(platform::Sketch& sketch) : mSketch(sketch) {}
 
-    void Colour(SDL_Color c, Uint8 alpha = 255) {
-        SDL_SetRenderDrawBlendMode(mRenderer, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(mRenderer, c.r, c.g, c.b, alpha);
-    }
-    void Rect(int x, int y, int w, int h) {
-        SDL_Rect rect{x, y, w, h};
-        SDL_RenderFillRect(mRenderer, &rect);
-    }
+    void Colour(::Colour c, uint8_t alpha = 255) { mSketch.SetColour(c, alpha); }
+    void Rect(int x, int y, int w, int h) { mSketch.FillRect(x, y, w, h); }
     void Line(float x1, float y1, float x2, float y2, int thickness) {
         for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
             const bool steep = std::fabs(y2 - y1) > std::fabs(x2 - x1);
             const float dx = steep ? static_cast<float>(d) : 0, dy = steep ? 0 : static_cast<float>(d);
-            SDL_RenderDrawLineF(mRenderer, x1 + dx, y1 + dy, x2 + dx, y2 + dy);
+            mSketch.DrawLine(x1 + dx, y1 + dy, x2 + dx, y2 + dy);
         }
     }
     void Disc(float cx, float cy, float radius) {
         for (int dy = static_cast<int>(-radius); dy <= static_cast<int>(radius); ++dy) {
             const float half = std::sqrt(std::max(0.f, radius * radius - static_cast<float>(dy * dy)));
-            SDL_RenderDrawLineF(mRenderer, cx - half, cy + static_cast<float>(dy), cx + half,
-                                cy + static_cast<float>(dy));
+            mSketch.DrawLine(cx - half, cy + static_cast<float>(dy), cx + half, cy + static_cast<float>(dy));
         }
     }
     void Ring(float cx, float cy, float radius, float width) {
         for (float a = 0; a < 6.2832f; a += 0.02f)
             for (float r = radius - width; r <= radius; r += 0.5f)
-                SDL_RenderDrawPointF(mRenderer, cx + r * std::cos(a), cy + r * std::sin(a));
+                mSketch.DrawPoint(cx + r * std::cos(a), cy + r * std::sin(a));
     }
     // Text with its anchor at (x, y): ax, ay 0 left/top, 0.5 centre, 1 right/bottom.
-    void Text(const std::string& text, int size, bool bold, SDL_Color c, float x, float y, float ax, float ay,
+    void Text(const std::string& text, int size, bool bold, ::Colour c, float x, float y, float ax, float ay,
               double angle = 0) {
-        SDL_Texture* t = mText.Get(text, size, bold, platform::Label::Align::Left, 0);
-        if (!t) return;
-        int w = 0, h = 0;
-        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(t, 255);
-        SDL_Rect at{static_cast<int>(x - ax * static_cast<float>(w)), static_cast<int>(y - ay * static_cast<float>(h)),
-                    w, h};
-        SDL_RenderCopyEx(mRenderer, t, nullptr, &at, angle, nullptr, SDL_FLIP_NONE);
+        mSketch.Text(text, size, bold, c, x, y, ax, ay, angle);
     }
 
 private:
-    SDL_Renderer* mRenderer;
-    platform::TextCache mText;
+    platform::Sketch& mSketch;
 };
 
 struct Chapter {
@@ -91,11 +76,11 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
     auto X = [&](size_t i) { return LEFT + step * (static_cast<float>(i) + 0.5f); };
     auto Y = [&](double r) { return TOP + plotH * static_cast<float>(1 - std::max(0.0, r) / yMax); };
 
-    c.Colour({252, 250, 244, 255});
+    c.Colour({252, 250, 244});
     c.Rect(0, 0, WIDTH, HEIGHT);
     int k = 0;
     for (const auto& [id, ch] : chapters) {
-        const SDL_Color col = PALETTE[k++ % std::size(PALETTE)];
+        const Colour col = PALETTE[k++ % std::size(PALETTE)];
         const float x0 = LEFT + step * static_cast<float>(ch.first), w = step * static_cast<float>(ch.count);
         c.Colour(col, 28);
         c.Rect(static_cast<int>(x0), TOP, static_cast<int>(w), static_cast<int>(plotH));
@@ -112,7 +97,7 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
     }
     k = 0;
     for (const auto& [id, ch] : chapters) {
-        const SDL_Color col = PALETTE[k++ % std::size(PALETTE)];
+        const Colour col = PALETTE[k++ % std::size(PALETTE)];
         c.Colour(col);
         const float x0 = LEFT + step * static_cast<float>(ch.first), x1 = x0 + step * static_cast<float>(ch.count);
         for (float x = x0 + 2; x < x1 - 2; x += 14) c.Line(x, Y(ch.mean), std::min(x + 8, x1 - 2), Y(ch.mean), 2);
@@ -151,20 +136,9 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
 bool RatingPlot::Save(const std::vector<CatalogueRating::Level>& levels, const std::string& path,
                       const std::string& dataPath, std::string& error) {
     if (levels.empty()) return error = "no levels to draw", false;
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
-    if (!surface) return error = std::string("the picture cannot be made: ") + SDL_GetError(), false;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                           SDL_DestroyRenderer);
-    if (!renderer) return error = std::string("the picture cannot be drawn: ") + SDL_GetError(), false;
-    {
-        Canvas canvas(renderer.get(), dataPath);  // its text textures go before the renderer
-        Draw(canvas, levels);
-        SDL_RenderPresent(renderer.get());
-    }
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> opaque(
-        SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), SDL_FreeSurface);
-    if (!opaque || IMG_SavePNG(opaque.get(), path.c_str()) != 0)
-        return error = path + ": cannot be written: " + IMG_GetError(), false;
-    return true;
+    auto sketch = platform::WindowModule::CreateSketch(WIDTH, HEIGHT, dataPath);
+    if (!sketch) return error = "the picture cannot be drawn (see the log)", false;
+    Canvas canvas(*sketch);
+    Draw(canvas, levels);
+    return sketch->SavePng(path, error);
 }

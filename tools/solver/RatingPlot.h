@@ -8,8 +8,8 @@
 // reward levels ringed, each chapter's mean as a dashed line, with axes and labels.
 class RatingPlot {
 public:
-    // Fonts come from `dataPath`/fonts (or the system's); false with `error` when the file
-    // cannot be drawn or written.
+    // Fonts come from `dataPath`/fonts; false with `error` when the file cannot be drawn or
+    // written.
     static bool Save(const std::vector<CatalogueRating::Level>& levels, const std::string& path,
                      const std::string& dataPath, std::string& error);
 };
