@@ -188,6 +188,19 @@ TEST_F(CropfitToolsCommandTest, UniqueGenerationKeepsRoundsWithOneSolution) {
     EXPECT_FALSE(fs::exists(mDataDir / "b/Round/round3.json"));
 }
 
+TEST_F(CropfitToolsCommandTest, TheWindowLibraryIsLoadedOnlyToDraw) {
+    // The dynamic loader names every library it maps.
+    setenv("LD_DEBUG", "files", 1);
+    Run plain = Tools("board b --rows 2 --cols 2 --cells 0_0,0_1 --no-screenshot");
+    Run plot = Tools("rate " + BinDir() + "/Settings/Data --plot plot.png");
+    unsetenv("LD_DEBUG");
+    ASSERT_EQ(plain.code, 0) << plain.output;
+    EXPECT_EQ(plain.output.find("libSDL2"), std::string::npos);
+    EXPECT_EQ(plain.output.find("libcropfit_window"), std::string::npos);
+    ASSERT_EQ(plot.code, 0);
+    EXPECT_NE(plot.output.find("libcropfit_window"), std::string::npos);
+}
+
 TEST_F(CropfitToolsCommandTest, RateTabulatesTheShippedCatalogueAndDrawsIt) {
     Run table = Tools("rate " + BinDir() + "/Settings/Data --jobs 2 --plot plot.png");
     ASSERT_EQ(table.code, 0) << table.output;
