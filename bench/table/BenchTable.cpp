@@ -261,23 +261,30 @@ int main(int argc, char** argv) {
         args.push_back(std::to_string(jobs));
         return Spawn(args, "", work).total;
     };
-    // Pure-CPU tasks of the same size: 60 of them take as long as the boards on one worker.
+    // Pure-CPU tasks of the same size: 60 of them take as long as the boards on one worker. Two
+    // kinds, since cores shared underneath (a virtual machine's) slow busy code more than code
+    // that mostly waits.
     const std::string cpu = (bin / "bench_floor_cpu").string();
-    const double one0 = batch(1), probe = Spawn({cpu, "60", "1", "1000000"}).total;
-    const std::string iterations = std::to_string(static_cast<long long>(1e6 * std::max(0.01, one0) / probe));
-    auto times = Medians(3, {[&] { return batch(1); }, [&] { return batch(cores); },
-                             [&] {
-                                 return Spawn({cpu, "60", "1", iterations}).total;
-                             },
-                             [&] {
-                                 return Spawn({cpu, "60", std::to_string(cores), iterations}).total;
-                             }});
-    const double one = times[0], all = times[1], cpuOne = times[2], cpuAll = times[3];
-    const double speedUp = one > 0 && all > 0 ? one / all : -1;
-    const double cpuSpeedUp = cpuOne > 0 && cpuAll > 0 ? cpuOne / cpuAll : -1;
+    const double one0 = batch(1);
+    auto iterations = [&](const char* kind) {
+        const double probe = Spawn({cpu, "60", "1", "1000000", kind}).total;
+        return std::to_string(static_cast<long long>(1e6 * std::max(0.01, one0) / probe));
+    };
+    const std::string chainSteps = iterations("chain"), wideSteps = iterations("wide");
+    auto floor = [&](const std::string& steps, const char* kind, int jobs) {
+        return [&, steps, kind, jobs] { return Spawn({cpu, "60", std::to_string(jobs), steps, kind}).total; };
+    };
+    auto times =
+        Medians(5, {[&] { return batch(1); }, [&] { return batch(cores); }, floor(chainSteps, "chain", 1),
+                    floor(chainSteps, "chain", cores), floor(wideSteps, "wide", 1), floor(wideSteps, "wide", cores)});
+    auto speedUp = [&](size_t one) { return times[one] > 0 && times[one + 1] > 0 ? times[one] / times[one + 1] : -1; };
+    const double batchUp = speedUp(0), chainUp = speedUp(2), wideUp = speedUp(4);
     Row("batch generation, 60 boards, --jobs 1 vs --jobs " + std::to_string(cores),
-        Num(speedUp, "×") + " (" + Ms(one) + " vs " + Ms(all) + ")",
-        "pure-CPU tasks of the same size " + Num(cpuSpeedUp, "×"), Ratio(speedUp, cpuSpeedUp), "≥ 0.9×");
+        Num(batchUp, "×") + " (" + Ms(times[0]) + " vs " + Ms(times[1]) + ")",
+        "pure-CPU tasks of the same size: eight independent chains each " + Num(wideUp, "×") +
+            ", one dependency chain each " + Num(chainUp, "×"),
+        Ratio(batchUp, wideUp) + " of the eight-chain floor, " + Ratio(batchUp, chainUp) + " of the one-chain",
+        "≥ 0.9×");
 
     // Peak memory in the window, on a display with an accelerated renderer as a player's (the GL
     // driver's own memory is in the floor too): the first frame, then a session of the first two
