@@ -1,8 +1,9 @@
 #include "platform/ui/SpriteSize.h"
 
+#include <cctype>
+#include <charconv>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 
 #include "platform/Engine.h"
@@ -11,14 +12,21 @@
 namespace platform {
 
 namespace {
-float Attribute(const std::string& head, const std::regex& re) {
-    std::smatch m;
-    if (!std::regex_search(head, m, re)) return 0;
-    try {
-        return std::stof(m[1].str());
-    } catch (...) {
-        return 0;
+// The number that starts the attribute's value, as in name="12.5px"; 0 when there is none. A
+// match inside a longer name (stroke-width) does not count.
+float Attribute(const std::string& head, const std::string& name) {
+    const std::string key = name + "=\"";
+    for (size_t at = head.find(key); at != std::string::npos; at = head.find(key, at + 1)) {
+        const char before = at > 0 ? head[at - 1] : ' ';
+        if (std::isalnum(static_cast<unsigned char>(before)) || before == '_' || before == '-') continue;
+        const char* first = head.data() + at + key.size();
+        if (first == head.data() + head.size() || !(std::isdigit(static_cast<unsigned char>(*first)) || *first == '.'))
+            return 0;
+        float value = 0;
+        auto [end, ec] = std::from_chars(first, head.data() + head.size(), value, std::chars_format::fixed);
+        return ec == std::errc() && end != first ? value : 0;
     }
+    return 0;
 }
 }  // namespace
 
@@ -33,8 +41,7 @@ Vec2 SpriteSize::NativeSize(const std::string& spriteName) {
         head.resize(static_cast<size_t>(in.gcount()));
         size_t end = head.find('>');
         if (end != std::string::npos) head.resize(end);
-        static const std::regex width("\\bwidth=\"([0-9.]+)"), height("\\bheight=\"([0-9.]+)");
-        size = {Attribute(head, width), Attribute(head, height)};
+        size = {Attribute(head, "width"), Attribute(head, "height")};
     }
     cache[spriteName] = size;
     return size;
