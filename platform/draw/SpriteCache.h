@@ -15,7 +15,9 @@ namespace platform {
 // small and stretched (a veil over a wide window would otherwise take megabytes).
 class SpriteCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 8u << 20;
+    // Little beyond what the last frame drew: a board growing in makes a raster every few frames,
+    // and a window drawn by a software GL holds every texture in the game's own memory.
+    static constexpr size_t BUDGET_BYTES = 2u << 20;
     static constexpr uint64_t IDLE_FRAMES = 600;  // ten seconds of a moving picture
 
     explicit SpriteCache(SDL_Renderer* renderer) : mRenderer(renderer), mTextures(BUDGET_BYTES, IDLE_FRAMES) {}

@@ -17,7 +17,7 @@ namespace platform {
 // that holds them; with none, text is skipped with one warning.
 class TextCache {
 public:
-    static constexpr size_t BUDGET_BYTES = 2u << 20;
+    static constexpr size_t BUDGET_BYTES = 512u << 10;
     static constexpr uint64_t IDLE_FRAMES = 600;
 
     explicit TextCache(SDL_Renderer* renderer);

@@ -8,8 +8,25 @@ bool Software(SDL_Renderer* renderer) {
     return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
+// ABGR to ARGB where the pixels are: a screenshot's backdrop is megabytes, and a converted copy
+// beside the rasterised art and the texture would be a third.
+void SwapRedAndBlue(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+        }
+    }
+}
+
 SDL_Texture* Streaming(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = surface;
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888)
+        SwapRedAndBlue(surface);
+    else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
+        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
@@ -17,7 +34,7 @@ SDL_Texture* Streaming(SDL_Renderer* renderer, SDL_Surface* surface) {
         SDL_DestroyTexture(texture);
         texture = nullptr;
     }
-    SDL_FreeSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
     return texture;
 }
 

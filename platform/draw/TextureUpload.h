@@ -8,7 +8,8 @@ namespace platform {
 // place.
 class TextureUpload {
 public:
-    // nullptr, with SDL's error, when the texture cannot be made; the surface stays the caller's.
+    // nullptr, with SDL's error, when the texture cannot be made; the surface stays the caller's,
+    // though for a software renderer an ABGR8888 surface is left in ARGB8888 order.
     static SDL_Texture* Make(SDL_Renderer* renderer, SDL_Surface* surface);
 };
 
