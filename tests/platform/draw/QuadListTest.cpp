@@ -6,6 +6,7 @@
 #include "platform/draw/QuadList.h"
 #include "platform/draw/SurfaceRaster.h"
 #include "platform/draw/TextureUpload.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 namespace {
 
@@ -119,8 +120,9 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
 
     // Drawn by SDL's triangles (a window's path) or by our own rasteriser (the canvas's).
     auto render = [&](bool throughList, bool raster) {
-        SDL_Surface* target = NewSurface(W, H);
-        SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+        SoftwareTarget canvas(W, H);
+        SDL_Surface* target = canvas.Surface();
+        SDL_Renderer* r = canvas.Renderer();
         SDL_Texture* texture = platform::TextureUpload::Make(r, art);
         platform::SurfaceRaster surface(target);
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
@@ -153,8 +155,6 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
         SDL_RenderPresent(r);
         SDL_Surface* copy = SDL_ConvertSurfaceFormat(target, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_DestroyTexture(texture);
-        SDL_DestroyRenderer(r);
-        SDL_FreeSurface(target);
         return copy;
     };
     for (bool raster : {false, true}) {

@@ -2,6 +2,7 @@
 
 #include "platform/draw/SpriteCache.h"
 #include "tests/support/engine/SceneShot.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 namespace {
 std::string Svg(const std::string& shapes) {
@@ -11,19 +12,8 @@ std::string Svg(const std::string& shapes) {
 
 class SpriteCacheArtTest : public SceneShot {
 protected:
-    void SetUp() override {
-        SceneShot::SetUp();
-        mTarget = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        mRenderer = SDL_CreateSoftwareRenderer(mTarget);
-        ASSERT_NE(mRenderer, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(mRenderer);
-        SDL_FreeSurface(mTarget);
-        SceneShot::TearDown();
-    }
-    SDL_Surface* mTarget = nullptr;
-    SDL_Renderer* mRenderer = nullptr;
+    SoftwareTarget mTarget{16, 16};
+    SDL_Renderer* mRenderer = mTarget.Renderer();
 };
 
 // A veil of one colour over a wide window would take megabytes at the size it shows.

@@ -6,6 +6,7 @@
 
 #include "platform/draw/SurfaceRaster.h"
 #include "platform/draw/TextureUpload.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 namespace {
 
@@ -33,14 +34,8 @@ int Channel(Uint32 p, int shift) { return static_cast<int>((p >> shift) & 255); 
 // A target, a software renderer to keep textures, and art to draw.
 class SurfaceRasterTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mTarget = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        mRenderer = SDL_CreateSoftwareRenderer(mTarget);
-    }
     void TearDown() override {
         for (SDL_Texture* t : mTextures) SDL_DestroyTexture(t);
-        SDL_DestroyRenderer(mRenderer);
-        SDL_FreeSurface(mTarget);
     }
     // A texture of w × h texels, each given by `texel(x, y)` as ARGB.
     template <typename F>
@@ -61,8 +56,9 @@ protected:
         return out;
     }
 
-    SDL_Surface* mTarget = nullptr;
-    SDL_Renderer* mRenderer = nullptr;
+    SoftwareTarget mCanvas{W, H};
+    SDL_Surface* mTarget = mCanvas.Surface();
+    SDL_Renderer* mRenderer = mCanvas.Renderer();
     std::vector<SDL_Texture*> mTextures;
 };
 

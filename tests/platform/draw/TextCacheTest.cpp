@@ -2,14 +2,14 @@
 
 #include "platform/draw/TextCache.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 // Labels grown by a tween ask for many sizes: each is drawn at its size from one open face.
 TEST(TextCacheTest, EverySizeIsDrawnFromOneFacePerStyle) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr);
+    SoftwareTarget target(16, 16);
+    ASSERT_NE(target.Renderer(), nullptr);
     {
-        platform::TextCache texts(renderer);
+        platform::TextCache texts(target.Renderer());
         texts.SetRoot(BinDir() + "/data");  // the fonts the game ships
         auto height = [&](const std::string& text, int size, bool bold = false) {
             int h = 0;
@@ -24,6 +24,4 @@ TEST(TextCacheTest, EverySizeIsDrawnFromOneFacePerStyle) {
         EXPECT_GT(height("Harvest", 16, true), 0);
         EXPECT_EQ(texts.Faces(), 2u);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }

@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/TextureCache.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 class TextureCacheTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mSurface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-        mRenderer = SDL_CreateSoftwareRenderer(mSurface);
-        ASSERT_NE(mRenderer, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(mRenderer);
-        SDL_FreeSurface(mSurface);
-    }
     SDL_Texture* Make() {
         return SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     }
-    SDL_Surface* mSurface = nullptr;
-    SDL_Renderer* mRenderer = nullptr;
+    SoftwareTarget mTarget{16, 16};
+    SDL_Renderer* mRenderer = mTarget.Renderer();
 };
 
 // Textures of 4 × 4 pixels take 64 bytes each.

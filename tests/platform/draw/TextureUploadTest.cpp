@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/draw/TextureUpload.h"
+#include "tests/support/engine/SoftwareTarget.h"
 
 // A software renderer's textures hold ARGB8888 texels whatever order the art came in: the
 // rasteriser's ABGR is reordered where it is, other orders are converted, and ARGB is uploaded
 // as it is.
 TEST(TextureUploadTest, SoftwareTexturesHoldTheSameColoursInArgbOrder) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SoftwareTarget target(4, 4);
+    SDL_Renderer* renderer = target.Renderer();
     ASSERT_NE(renderer, nullptr);
     const Uint8 r = 0x12, g = 0x34, b = 0x56, a = 0x78;
     for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888}) {
@@ -31,6 +32,4 @@ TEST(TextureUploadTest, SoftwareTexturesHoldTheSameColoursInArgbOrder) {
         SDL_DestroyTexture(texture);
         SDL_FreeSurface(art);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
