@@ -271,12 +271,12 @@ int main(int argc, char** argv) {
         return std::to_string(static_cast<long long>(1e6 * std::max(0.01, one0) / probe));
     };
     const std::string chainSteps = iterations("chain"), wideSteps = iterations("wide");
-    auto floor = [&](const std::string& steps, const char* kind, int jobs) {
+    auto cpuFloor = [&](const std::string& steps, const char* kind, int jobs) {
         return [&, steps, kind, jobs] { return Spawn({cpu, "60", std::to_string(jobs), steps, kind}).total; };
     };
-    auto times =
-        Medians(5, {[&] { return batch(1); }, [&] { return batch(cores); }, floor(chainSteps, "chain", 1),
-                    floor(chainSteps, "chain", cores), floor(wideSteps, "wide", 1), floor(wideSteps, "wide", cores)});
+    auto times = Medians(
+        5, {[&] { return batch(1); }, [&] { return batch(cores); }, cpuFloor(chainSteps, "chain", 1),
+            cpuFloor(chainSteps, "chain", cores), cpuFloor(wideSteps, "wide", 1), cpuFloor(wideSteps, "wide", cores)});
     auto speedUp = [&](size_t one) { return times[one] > 0 && times[one + 1] > 0 ? times[one] / times[one + 1] : -1; };
     const double batchUp = speedUp(0), chainUp = speedUp(2), wideUp = speedUp(4);
     Row("batch generation, 60 boards, --jobs 1 vs --jobs " + std::to_string(cores),

@@ -17,18 +17,16 @@ constexpr int MAX_PIXELS = 4096;
 // Flat art is told by a raster of this size, and drawn from one no larger.
 constexpr int FLAT_PIXELS = 64;
 
-bool OneColour(SDL_Surface* surface) {
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return false;
-    const auto* first = static_cast<const Uint32*>(argb->pixels);
-    bool same = true;
-    for (int y = 0; same && y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) +
-                                                          static_cast<ptrdiff_t>(y) * argb->pitch);
-        same = std::all_of(row, row + argb->w, [&](Uint32 px) { return px == *first; });
+// Whether every pixel is the same (rasterised art is 32-bit, in whatever channel order).
+bool OneColour(const SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 4) return false;
+    const auto* first = static_cast<const Uint32*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        if (!std::all_of(row, row + surface->w, [&](Uint32 px) { return px == *first; })) return false;
     }
-    SDL_FreeSurface(argb);
-    return same;
+    return true;
 }
 }  // namespace
 

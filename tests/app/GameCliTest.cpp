@@ -45,10 +45,13 @@ protected:
     }
     RunResult Game(const std::string& args) { return Run(BinDir() + "/cropfit --headless", args); }
     RunResult Windowed(const std::string& args) { return Run(WindowedGame(), args); }
+    // The command line of `game` on this test's data folder, reporting nowhere.
+    std::string Command(const std::string& game, const std::string& args) const {
+        return game + " --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string() + " " + args;
+    }
     RunResult Run(const std::string& game, const std::string& args) {
         std::string out = (mDir / "out.txt").string();
-        std::string cmd = game + " --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string() + " " +
-                          args + " >" + out + " 2>&1";
+        std::string cmd = Command(game, args) + " >" + out + " 2>&1";
         int status = std::system(cmd.c_str());
         std::ifstream in(out);
         std::stringstream ss;
@@ -251,7 +254,7 @@ bool Within(double seconds, const std::function<bool()>& ready) {
 TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "first.txt";
-    std::string first = WindowedGame() + " --report-server http://127.0.0.1:1 --data-dir " + (mDir / "data").string();
+    std::string first = Command(WindowedGame(), "");
     ASSERT_EQ(std::system(("(" + first + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
     pid_t pid = 0;
     ASSERT_TRUE(Within(20, [&] {

@@ -25,7 +25,7 @@ class Canvas {
 public:
     explicit Canvas(platform::Sketch& sketch) : mSketch(sketch) {}
 
-    void Colour(::Colour c, uint8_t alpha = 255) { mSketch.SetColour(c, alpha); }
+    void SetColour(Colour c, uint8_t alpha = 255) { mSketch.SetColour(c, alpha); }
     void Rect(int x, int y, int w, int h) { mSketch.FillRect(x, y, w, h); }
     void Line(float x1, float y1, float x2, float y2, int thickness) {
         for (int d = -(thickness / 2); d < thickness - thickness / 2; ++d) {
@@ -46,7 +46,7 @@ public:
                 mSketch.DrawPoint(cx + r * std::cos(a), cy + r * std::sin(a));
     }
     // Text with its anchor at (x, y): ax, ay 0 left/top, 0.5 centre, 1 right/bottom.
-    void Text(const std::string& text, int size, bool bold, ::Colour c, float x, float y, float ax, float ay,
+    void Text(const std::string& text, int size, bool bold, Colour c, float x, float y, float ax, float ay,
               double angle = 0) {
         mSketch.Text(text, size, bold, c, x, y, ax, ay, angle);
     }
@@ -76,13 +76,13 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
     auto X = [&](size_t i) { return LEFT + step * (static_cast<float>(i) + 0.5f); };
     auto Y = [&](double r) { return TOP + plotH * static_cast<float>(1 - std::max(0.0, r) / yMax); };
 
-    c.Colour({252, 250, 244});
+    c.SetColour({252, 250, 244});
     c.Rect(0, 0, WIDTH, HEIGHT);
     int k = 0;
     for (const auto& [id, ch] : chapters) {
         const Colour col = PALETTE[k++ % std::size(PALETTE)];
         const float x0 = LEFT + step * static_cast<float>(ch.first), w = step * static_cast<float>(ch.count);
-        c.Colour(col, 28);
+        c.SetColour(col, 28);
         c.Rect(static_cast<int>(x0), TOP, static_cast<int>(w), static_cast<int>(plotH));
         c.Text(ch.count > 1 ? fmt::format("Chapter {}", id) : fmt::format("{}", id), 18, true, col, x0 + w / 2,
                TOP + plotH + 30, 0.5f, 0);
@@ -91,28 +91,28 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
                    TOP + plotH + 54, 0.5f, 0);
     }
     for (double r = 0; r <= yMax; r += 10) {
-        c.Colour(GRID);
+        c.SetColour(GRID);
         c.Line(LEFT, Y(r), LEFT + plotW, Y(r), 1);
         c.Text(fmt::format("{:.0f}", r), 15, false, INK, LEFT - 10, Y(r), 1, 0.5f);
     }
     k = 0;
     for (const auto& [id, ch] : chapters) {
         const Colour col = PALETTE[k++ % std::size(PALETTE)];
-        c.Colour(col);
+        c.SetColour(col);
         const float x0 = LEFT + step * static_cast<float>(ch.first), x1 = x0 + step * static_cast<float>(ch.count);
         for (float x = x0 + 2; x < x1 - 2; x += 14) c.Line(x, Y(ch.mean), std::min(x + 8, x1 - 2), Y(ch.mean), 2);
         for (size_t i = ch.first + 1; i < ch.first + ch.count; ++i)
             c.Line(X(i - 1), Y(levels[i - 1].rating.rating), X(i), Y(levels[i].rating.rating), 2);
         for (size_t i = ch.first; i < ch.first + ch.count; ++i) {
-            c.Colour(col);
+            c.SetColour(col);
             c.Disc(X(i), Y(levels[i].rating.rating), 4.5f);
             if (levels[i].reward) {
-                c.Colour(INK);
+                c.SetColour(INK);
                 c.Ring(X(i), Y(levels[i].rating.rating), 9, 2);
             }
         }
     }
-    c.Colour(INK);
+    c.SetColour(INK);
     c.Line(LEFT, TOP, LEFT, TOP + plotH, 2);
     c.Line(LEFT, TOP + plotH, LEFT + plotW, TOP + plotH, 2);
     c.Text("Difficulty rating of every level, by chapter", 28, true, INK, LEFT, 28, 0, 0);
@@ -120,13 +120,13 @@ void Draw(Canvas& c, const std::vector<CatalogueRating::Level>& levels) {
     c.Text("rating", 17, false, INK, 30, TOP + plotH / 2, 0.5f, 0.5f, -90);
     // Legend, top right.
     const float lx = LEFT + plotW - 420, ly = 44;
-    c.Colour(PALETTE[3]);
+    c.SetColour(PALETTE[3]);
     c.Disc(lx, ly, 4.5f);
     c.Text("a level", 15, false, INK, lx + 12, ly, 0, 0.5f);
-    c.Colour(INK);
+    c.SetColour(INK);
     c.Ring(lx + 100, ly, 9, 2);
     c.Text("reward level", 15, false, INK, lx + 114, ly, 0, 0.5f);
-    c.Colour(PALETTE[3]);
+    c.SetColour(PALETTE[3]);
     for (float x = lx + 240; x < lx + 270; x += 14) c.Line(x, ly, x + 8, ly, 2);
     c.Text("chapter mean", 15, false, INK, lx + 278, ly, 0, 0.5f);
 }
