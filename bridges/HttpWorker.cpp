@@ -1,7 +1,9 @@
 #include "bridges/HttpWorker.h"
 
 #include <algorithm>
+#include <chrono>
 #include <map>
+#include <optional>
 
 #include "bridges/CurlLibrary.h"
 
@@ -12,6 +14,10 @@ constexpr long CONNECT_TIMEOUT_MS = 10000;
 constexpr long TOTAL_TIMEOUT_MS = 30000;
 // Kept of an error answer's body, so a refusal's reason reaches the log.
 constexpr size_t ERROR_BODY_LIMIT = 200;
+// What was sent before the game quit still gets this long to arrive (the last level's report
+// goes out as the player quits).
+constexpr auto STOP_GRACE = std::chrono::seconds(1);
+using Clock = std::chrono::steady_clock;
 // Every request's error once libcurl could not be loaded.
 constexpr const char* NO_NETWORK = "no network library";
 
@@ -95,11 +101,12 @@ void HttpWorker::Run() {
         mMulti = multi;
     }
     std::map<CURL*, std::unique_ptr<Transfer>> running;
+    std::optional<Clock::time_point> stopBy;
     for (;;) {
         std::vector<std::shared_ptr<Request>> queued;
         {
             std::lock_guard lock(mMutex);
-            if (mStopping) break;
+            if (mStopping && !stopBy) stopBy = Clock::now() + STOP_GRACE;
             queued.swap(mQueued);
         }
         for (auto& request : queued) {
@@ -130,7 +137,10 @@ void HttpWorker::Run() {
             curl->easy_cleanup(easy);
             running.erase(it);
         }
-        curl->multi_poll(multi, nullptr, 0, 1000, nullptr);
+        if (stopBy && (running.empty() || Clock::now() >= *stopBy)) break;
+        const auto wait = stopBy ? std::chrono::duration_cast<std::chrono::milliseconds>(*stopBy - Clock::now())
+                                 : std::chrono::milliseconds(1000);
+        curl->multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(1, wait.count())), nullptr);
     }
     for (auto& [easy, transfer] : running) {
         curl->multi_remove_handle(multi, easy);

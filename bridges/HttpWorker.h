@@ -9,7 +9,8 @@
 // Fire-and-forget GET requests on one network thread (libcurl's multi interface, so any
 // number of requests share the thread and its kept-alive connections). The main thread
 // only queues a request and later polls its state; it never waits on the network. The thread,
-// and libcurl with it, start with the first request.
+// and libcurl with it, start with the first request; when the worker goes, what was asked for
+// still gets a second to be sent and answered.
 class HttpWorker {
 public:
     struct Request {
