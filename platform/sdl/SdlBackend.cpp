@@ -16,6 +16,7 @@
 #include "platform/draw/PngFile.h"
 #include "platform/draw/SoftwareCanvas.h"
 #include "platform/draw/SurfaceRaster.h"
+#include "platform/sdl/DisplayLoss.h"
 
 namespace platform {
 
@@ -35,6 +36,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options) {
     // keep the next ones once a large block had been freed, and the window would only grow.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+    DisplayLoss::Watch();
     std::unique_ptr<SdlBackend> b(new SdlBackend());
     int w = options.width, h = options.height;
     int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
@@ -131,6 +133,7 @@ void SdlBackend::ToggleFullscreen() {
 SdlBackend::~SdlBackend() {
     if (mWindow && !mPlacePath.empty()) Place().Write(mPlacePath);
     mAudio.reset();
+    if (DisplayLoss::Happened()) return;  // nothing of the window can be taken down any more
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);

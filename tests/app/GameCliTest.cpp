@@ -281,6 +281,38 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     EXPECT_EQ(Game("--frames 10").code, 0);
 }
 
+// The display going away (the X server stops, a remote session drops) ends the game with an
+// error logged and its stores closed, instead of hanging on the dead connection.
+TEST_F(GameCliTest, LosingTheDisplayEndsTheGameWithItsProgressKept) {
+    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
+    const fs::path display = mDir / "display.txt", server = mDir / "server.txt", code = mDir / "code.txt",
+                   out = mDir / "game.txt";
+    ASSERT_EQ(std::system(("(Xvfb -displayfd 3 -screen 0 800x600x24 3>" + display.string() + " >/dev/null 2>&1 & echo $! >" +
+                           server.string() + ")")
+                              .c_str()),
+              0);
+    ASSERT_TRUE(Within(20, [&] { return ReadAll(display).find('\n') != std::string::npos; }));
+    const std::string game = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 DISPLAY=:" +
+                             ReadAll(display).substr(0, ReadAll(display).find('\n')) + " " + BinDir() + "/cropfit";
+    ASSERT_EQ(std::system(("(" + Command(game, "") + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &")
+                              .c_str()),
+              0);
+    ASSERT_TRUE(Within(20, [&] { return ReadAll(out).find("StartGame") != std::string::npos; })) << ReadAll(out);
+
+    ASSERT_EQ(kill(static_cast<pid_t>(std::atoi(ReadAll(server).c_str())), SIGKILL), 0);
+    const bool ended = Within(20, [&] { return !ReadAll(code).empty(); });
+    if (!ended) kill(static_cast<pid_t>(std::atoi(ReadAll(mDir / "data/cropfit.lock").c_str())), SIGKILL);
+    ASSERT_TRUE(ended) << "the game hangs: " << ReadAll(out);
+    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 1);
+    EXPECT_NE(ReadAll(out).find("The display's connection was lost"), std::string::npos) << ReadAll(out);
+    for (const char* left : {"vault.db-wal", "vault.db-journal", "vault.bk.db-wal", "vault.bk.db-journal"})
+        EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
+    // The folder is free and its store whole: the next start goes on from it.
+    RunResult next = Game("--frames 10");
+    EXPECT_EQ(next.code, 0) << next.output;
+    EXPECT_EQ(next.output.find("error"), std::string::npos) << next.output;
+}
+
 // The game's own renderer (screenshots, with or without a display) draws what the graphics card
 // draws in the window: no seam across the backdrop, fill-twice cells and black holes alike.
 TEST_F(GameCliTest, AScreenshotIsThePictureTheWindowShows) {
