@@ -133,7 +133,8 @@ void SdlBackend::ToggleFullscreen() {
 SdlBackend::~SdlBackend() {
     if (mWindow && !mPlacePath.empty()) Place().Write(mPlacePath);
     mAudio.reset();
-    if (DisplayLoss::Happened()) return;  // nothing of the window can be taken down any more
+    // Over a lost connection nothing of the window can be taken down any more.
+    if (DisplayLoss::Happened()) return;
     mDraw.reset();  // its textures belong to the renderer
     if (mRenderer) SDL_DestroyRenderer(mRenderer);
     if (mWindow) SDL_DestroyWindow(mWindow);

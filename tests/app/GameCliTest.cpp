@@ -287,15 +287,15 @@ TEST_F(GameCliTest, LosingTheDisplayEndsTheGameWithItsProgressKept) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
     const fs::path display = mDir / "display.txt", server = mDir / "server.txt", code = mDir / "code.txt",
                    out = mDir / "game.txt";
-    ASSERT_EQ(std::system(("(Xvfb -displayfd 3 -screen 0 800x600x24 3>" + display.string() + " >/dev/null 2>&1 & echo $! >" +
-                           server.string() + ")")
+    ASSERT_EQ(std::system(("(Xvfb -displayfd 3 -screen 0 800x600x24 3>" + display.string() +
+                           " >/dev/null 2>&1 & echo $! >" + server.string() + ")")
                               .c_str()),
               0);
     ASSERT_TRUE(Within(20, [&] { return ReadAll(display).find('\n') != std::string::npos; }));
     const std::string game = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 DISPLAY=:" +
                              ReadAll(display).substr(0, ReadAll(display).find('\n')) + " " + BinDir() + "/cropfit";
-    ASSERT_EQ(std::system(("(" + Command(game, "") + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &")
-                              .c_str()),
+    ASSERT_EQ(std::system(
+                  ("(" + Command(game, "") + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()),
               0);
     ASSERT_TRUE(Within(20, [&] { return ReadAll(out).find("StartGame") != std::string::npos; })) << ReadAll(out);
 
