@@ -1,8 +1,10 @@
 #include "platform/Resources.h"
 
 #include <fstream>
+#include <sstream>
 
 #include "platform/Engine.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "platform/ui/TemplateComponents.h"
@@ -36,7 +38,9 @@ std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, 
         return nullptr;
     }
     try {
-        auto asset = std::make_shared<const Json>(Json::parse(in));
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto asset = std::make_shared<const Json>(JsonText::Parse(text.str()));
         mCache[name] = asset;
         return asset;
     } catch (const Json::exception& e) {

@@ -1,12 +1,13 @@
 #include "storage/JsonCfgParser.h"
 
 #include "core/ZRKTools.h"
+#include "platform/JsonText.h"
 
 bool JsonCfgParser::initWithString(const std::string& cfgString) {
     cfgJsonData.reset();
     nlohmann::json root;
     try {
-        root = nlohmann::json::parse(cfgString);
+        root = platform::JsonText::Parse(cfgString);
     } catch (const nlohmann::json::exception& e) {  // syntax, and numbers out of range
         ZRKTools::LogError("Config document is not valid JSON: {0}", e.what());
         return false;
