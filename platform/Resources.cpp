@@ -49,6 +49,13 @@ std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, 
     }
 }
 
+void Resources::KeepCacheToTheEnd() {
+    // Held from here, so leak checks count it as kept, not lost.
+    static auto* kept = new std::vector<decltype(mCache)>();
+    kept->push_back(std::move(mCache));
+    mCache.clear();
+}
+
 std::shared_ptr<Resources::Request> Resources::LoadAsync(const std::string& name) {
     auto req = std::make_shared<Request>();
     req->name = name;

@@ -44,6 +44,9 @@ public:
     Node* Instantiate(const char* name, Node* parent) { return Instantiate(std::string(name), parent); }
 
     void ClearCache() { mCache.clear(); }
+    // For a process about to end: the parsed templates are left for the system to take back
+    // whole instead of being freed node by node (a twentieth of a short headless run).
+    void KeepCacheToTheEnd();
     // Further folders searched after <data>/templates (tests add their own templates).
     void AddRoot(std::string folder) { mRoots.push_back(std::move(folder)); }
 

@@ -126,6 +126,7 @@ int ProgramApp::Finish(int code) {
     }
     if (!mOptions.dumpScene.empty() && !SceneDump::Write(mOptions.dumpScene)) code = code ? code : 1;
     engine.NotifyQuit();
+    engine.GetResources().KeepCacheToTheEnd();
     return code;
 }
 
