@@ -19,6 +19,16 @@
 #include "platform/sdl/DisplayLoss.h"
 
 namespace platform {
+namespace {
+
+// Freed memory inside the heap stays the process's until handed back page by page.
+void ReturnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 void SdlBackend::DefaultWindowSize(int desktopHeight, int& width, int& height) {
     width = std::max(desktopHeight / 2, 240);
@@ -226,7 +236,8 @@ bool SdlBackend::Present(Node* scene) {
     if (mMinimised) return false;  // nothing to see
     TargetWindowSurface();
     if (!mDraw->Draw(scene, Engine::Get().DataPath(), !mStale)) {
-        ++mUnchanged;
+        // A screen that has settled leaves behind what the last one freed: give its pages back.
+        if (++mUnchanged == STILL_AFTER) ReturnFreePages();
         return false;
     }
     SDL_RenderPresent(mRenderer);
@@ -238,7 +249,6 @@ bool SdlBackend::Present(Node* scene) {
 double SdlBackend::FramePeriod(bool focused, bool shown) const {
     constexpr double HIDDEN = 0.2;  // a few frames a second keep timers and the day check going
     constexpr double STILL = 0.1;   // a picture unchanged for a while: input still wakes at once
-    constexpr int STILL_AFTER = 30;
     if (mMinimised || !focused) return HIDDEN;
     if (shown) return mVsync ? 0 : mRefresh;
     return mUnchanged > STILL_AFTER ? STILL : mRefresh;
@@ -261,7 +271,9 @@ bool SdlBackend::Screenshot(Node* scene, const std::string& path) {
     // A player's screenshot is rare: its canvas and the art drawn for it go right after, and the
     // window's art not on screen goes first, so the two are not held at once.
     mDraw->Trim();
-    return SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
+    const bool saved = SoftwareCanvas().SavePng(scene, Engine::Get().DataPath(), path);
+    ReturnFreePages();
+    return saved;
 }
 
 bool SdlBackend::WindowShot(Node* scene, const std::string& path) {

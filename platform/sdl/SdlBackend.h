@@ -49,6 +49,8 @@ public:
     static void DefaultWindowSize(int desktopHeight, int& width, int& height);
 
 private:
+    static constexpr int STILL_AFTER = 30;  // frames not drawn before the picture counts as still
+
     SdlBackend() = default;
     Viewport WindowFit(Vec2& windowSize) const;
     // With no graphics card, the window's own surface is drawn by our rasteriser, seamless.
