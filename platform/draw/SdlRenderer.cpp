@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/draw/SurfaceRaster.h"
+#include "platform/draw/TextureUpload.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Sprite.h"
 
@@ -33,26 +34,39 @@ void SdlRenderer::SetTarget(SDL_Surface* target) {
 
 SdlRenderer::~SdlRenderer() = default;
 
-bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchanged) {
-    int w = 0, h = 0;
+void SdlRenderer::BeginFrame(const std::string& dataPath, int& w, int& h) {
     SDL_GetRendererOutputSize(mRenderer, &w, &h);
     mView.Fit(static_cast<float>(w), static_cast<float>(h));
     mSprites.SetRoot(dataPath);
     mTexts.SetRoot(dataPath);
     mSprites.NextFrame();
     mTexts.NextFrame();
+}
+
+void SdlRenderer::DrawThrough(Node* scene, const std::string& dataPath) {
+    if (!mRaster) {
+        Draw(scene, dataPath);
+        return;
+    }
+    int w = 0, h = 0;
+    BeginFrame(dataPath, w, h);
+    // Where opaque art hides the whole output the clear colour never shows, and art hidden
+    // under opaque art is drawn over: the pixels are those of a collected frame.
+    mRaster->Clear(BACKGROUND);
+    mThrough = true;
+    Collect(scene);
+    mThrough = false;
+    mShown.Clear();  // the surface no longer shows the last collected frame
+    mShownWidth = 0;
+}
+
+bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchanged) {
+    int w = 0, h = 0;
+    BeginFrame(dataPath, w, h);
 
     mQuads.Clear();
     const uint64_t created = mSprites.Created() + mTexts.Created();
-    if (scene) {
-        mList.Build(scene);
-        for (const DrawItem& item : mList.Items()) {
-            if (item.color.a <= 0) continue;
-            mClip = Clip(item);
-            if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
-            if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
-        }
-    }
+    Collect(scene);
     mQuads.Occlude();
     // What moves under opaque art changes nothing. A texture made during this frame may reuse an
     // evicted one's address: such a frame is drawn.
@@ -83,6 +97,21 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     return true;
 }
 
+void SdlRenderer::Collect(Node* scene) {
+    if (!scene) return;
+    mList.Build(scene);
+    for (const DrawItem& item : mList.Items()) {
+        if (item.color.a <= 0) continue;
+        mClip = Clip(item);
+        if (item.kind == DrawItem::Kind::Sprite && item.sprite) DrawSprite(item);
+        if (item.kind == DrawItem::Kind::Label && item.label) DrawLabel(item);
+        if (mThrough) {  // its quads are drawn: what is over budget may go
+            mSprites.Fit();
+            mTexts.Fit();
+        }
+    }
+}
+
 SDL_Rect SdlRenderer::Clip(const DrawItem& item) const {
     // Nothing shows off the output; a scroll view's clip narrows that further.
     float l = 0, t = 0, r = mView.Output().x, b = mView.Output().y;
@@ -107,16 +136,33 @@ void SdlRenderer::DrawSprite(const DrawItem& item) {
         Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, item.color, SOLID);
         return;
     }
-    float scale = mView.Scale();
+    const float scale = mView.Scale();
+    const float w = (item.r - item.l) * item.world.ScaleX() * scale,
+                h = (item.t - item.b) * item.world.ScaleY() * scale;
+    if (mThrough && SpriteCache::Large(w, h) && DrawRaster(sprite.spriteName, w, h, item, r, u0, u1)) return;
     SDL_FRect opaque{};
-    SDL_Texture* texture = mSprites.Get(sprite.spriteName, (item.r - item.l) * item.world.ScaleX() * scale,
-                                        (item.t - item.b) * item.world.ScaleY() * scale, &opaque);
+    SDL_Texture* texture = mSprites.Get(sprite.spriteName, w, h, &opaque);
     if (!texture) {
         Color missing{MISSING.r / 255.f, MISSING.g / 255.f, MISSING.b / 255.f, item.color.a};
         Quad(nullptr, item.world, item.l, item.b, r, item.t, u0, u1, missing, SOLID);
         return;
     }
     Quad(texture, item.world, item.l, item.b, r, item.t, u0, u1, item.color, opaque);
+}
+
+bool SdlRenderer::DrawRaster(const std::string& name, float w, float h, const DrawItem& item, float r, float u0,
+                             float u1) {
+    SDL_Surface* art = mSprites.Raster(name, w, h);
+    if (!art) return false;  // drawn as missing
+    const bool drawn = TextureUpload::InArgbOrder(art);
+    if (drawn) {
+        SDL_Vertex v[4];
+        Corners(item.world, item.l, item.b, r, item.t, u0, u1, item.color, v);
+        const SurfaceRaster::Texels texels{static_cast<const uint32_t*>(art->pixels), art->pitch / 4, art->w, art->h};
+        mRaster->Quad(texels, v, mClip);
+    }
+    SDL_FreeSurface(art);
+    return drawn;
 }
 
 void SdlRenderer::DrawLabel(const DrawItem& item) {
@@ -151,17 +197,25 @@ void SdlRenderer::DrawLabel(const DrawItem& item) {
     Quad(fill, item.world, x0, b, x0 + w, t, 0, 1, item.color);
 }
 
-void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0,
-                       float u1, const Color& color, const SDL_FRect& opaque) {
+void SdlRenderer::Corners(const Affine& world, float l, float b, float r, float t, float u0, float u1,
+                          const Color& color, SDL_Vertex (&v)[4]) const {
     SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
     const Vec2 corners[4] = {{l, b}, {r, b}, {r, t}, {l, t}};
     const SDL_FPoint uv[4] = {{u0, 1}, {u1, 1}, {u1, 0}, {u0, 0}};
-    SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
         Vec2 p = mView.ToPixels(world.Apply(corners[i]));
         v[i] = SDL_Vertex{{p.x, p.y}, c, uv[i]};
     }
-    mQuads.Add(texture, v, mClip, opaque);
+}
+
+void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0,
+                       float u1, const Color& color, const SDL_FRect& opaque) {
+    SDL_Vertex v[4];
+    Corners(world, l, b, r, t, u0, u1, color, v);
+    if (mThrough)
+        mRaster->Quad(texture, v, mClip);
+    else
+        mQuads.Add(texture, v, mClip, opaque);
 }
 
 }  // namespace platform

@@ -30,6 +30,10 @@ public:
     // Clears and draws one frame; the caller presents. With `skipUnchanged`, a frame that would
     // draw exactly what the last one drew is not drawn; false then.
     bool Draw(Node* scene, const std::string& dataPath, bool skipUnchanged = false);
+    // Draws one frame straight onto the target surface, each item as it comes, its art let go
+    // whenever the caches are over budget: a picture made once, such as a screenshot, need not
+    // hold all of its art at once. The same pixels as Draw; without a target surface, Draw.
+    void DrawThrough(Node* scene, const std::string& dataPath);
     // What the last frame drew.
     const QuadList& LastFrame() const { return mShown; }
     // Frees the textures the last frame did not draw.
@@ -45,6 +49,10 @@ public:
     static constexpr SDL_Color MISSING{255, 0, 255, 255};
 
 private:
+    // Fits the view to the output (its size returned) and starts a frame in the caches.
+    void BeginFrame(const std::string& dataPath, int& w, int& h);
+    // Walks the scene's draw items, each one's quads collected (or drawn, when drawing through).
+    void Collect(Node* scene);
     SDL_Rect Clip(const DrawItem& item) const;
     void DrawSprite(const DrawItem& item);
     void DrawLabel(const DrawItem& item);
@@ -52,6 +60,12 @@ private:
     // the texture's fully opaque part.
     void Quad(SDL_Texture* texture, const Affine& world, float l, float b, float r, float t, float u0, float u1,
               const Color& color, const SDL_FRect& opaque = {0, 0, 0, 0});
+    // That rectangle's corners in output pixels, coloured, with their texture coordinates.
+    void Corners(const Affine& world, float l, float b, float r, float t, float u0, float u1, const Color& color,
+                 SDL_Vertex (&v)[4]) const;
+    // Drawing through: the sprite item's art drawn from a raster made for it alone, so that art
+    // too large for the caches is never held twice over; false when it could not be.
+    bool DrawRaster(const std::string& name, float w, float h, const DrawItem& item, float r, float u0, float u1);
 
     SDL_Renderer* mRenderer;
     std::unique_ptr<SurfaceRaster> mRaster;  // when drawing onto a surface ourselves
@@ -62,7 +76,8 @@ private:
     QuadList mQuads;  // being collected
     QuadList mShown;  // last drawn
     int mShownWidth = 0, mShownHeight = 0;
-    SDL_Rect mClip{};  // of the item being collected
+    SDL_Rect mClip{};       // of the item being collected
+    bool mThrough = false;  // quads go straight onto the target surface
 };
 
 }  // namespace platform

@@ -45,7 +45,9 @@ bool SoftwareCanvas::Draw(Node* scene, const std::string& dataPath) {
 const QuadList* SoftwareCanvas::LastFrame() const { return mDraw ? &mDraw->LastFrame() : nullptr; }
 
 bool SoftwareCanvas::SavePng(Node* scene, const std::string& dataPath, const std::string& path) {
-    return Draw(scene, dataPath) && PngFile::Save(mSurface, path);
+    if (!mDraw) return false;
+    mDraw->DrawThrough(scene, dataPath);
+    return PngFile::Save(mSurface, path);
 }
 
 }  // namespace platform

@@ -62,9 +62,17 @@ SDL_Texture* SpriteCache::Get(const std::string& name, float width, float height
     return texture;
 }
 
-SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, SDL_FRect& opaque) {
-    // Small art is rasterised as asked whatever it shows; larger art is first told flat or not.
+SDL_Surface* SpriteCache::Raster(const std::string& name, float width, float height) {
+    if (mMissing.count(name)) return nullptr;
     bool flat = false;
+    SDL_Surface* surface = Art(name, Bucket(width), Bucket(height), flat);
+    if (!surface) mMissing.insert(name);
+    return surface;
+}
+
+SDL_Surface* SpriteCache::Art(const std::string& name, int width, int height, bool& flat) {
+    // Small art is rasterised as asked whatever it shows; larger art is first told flat or not.
+    flat = false;
     if (width > FLAT_PIXELS || height > FLAT_PIXELS) {
         auto known = mFlat.find(name);
         if (known == mFlat.end()) {
@@ -75,8 +83,13 @@ SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, S
         }
         flat = known->second;
     }
-    SDL_Surface* surface = flat ? Rasterise(name, std::min(width, FLAT_PIXELS), std::min(height, FLAT_PIXELS))
-                                : Rasterise(name, width, height);
+    return flat ? Rasterise(name, std::min(width, FLAT_PIXELS), std::min(height, FLAT_PIXELS))
+                : Rasterise(name, width, height);
+}
+
+SDL_Texture* SpriteCache::Load(const std::string& name, int width, int height, SDL_FRect& opaque) {
+    bool flat = false;
+    SDL_Surface* surface = Art(name, width, height, flat);
     if (!surface) return nullptr;
     opaque = OpaqueArea::Of(surface);
     // Flat and opaque is opaque to its very edge: no sample there blends in anything else.

@@ -28,10 +28,16 @@ public:
     // (logged once per name). `opaque`, when given, receives its fully opaque part.
     SDL_Texture* Get(const std::string& name, float width, float height, SDL_FRect* opaque = nullptr);
 
+    // The raster the sprite's texture would be made of, not kept: for a picture made once, art
+    // too large to be held twice over. nullptr when missing or unreadable; the caller frees it.
+    SDL_Surface* Raster(const std::string& name, float width, float height);
+
     // Starts the next frame; what the cache lets go of is freed (see TextureCache).
     void NextFrame() { mTextures.NextFrame(); }
     // Frees all that the last frame did not draw.
     void Trim() { mTextures.Trim(); }
+    // Frees what is over the budget, the current frame's art too (see TextureCache).
+    void Fit() { mTextures.Fit(); }
 
     // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }
@@ -39,9 +45,15 @@ public:
 
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);
+    // Whether art for a request this size is more than the cache keeps between frames.
+    static bool Large(float width, float height) {
+        return static_cast<size_t>(Bucket(width)) * static_cast<size_t>(Bucket(height)) * 4 > BUDGET_BYTES;
+    }
 
 private:
     SDL_Texture* Load(const std::string& name, int width, int height, SDL_FRect& opaque);
+    // The art rasterised for a request of width × height pixels: as asked, or small when flat.
+    SDL_Surface* Art(const std::string& name, int width, int height, bool& flat);
     // The art at about width × height pixels (its own shape kept); nullptr, logged, on failure.
     SDL_Surface* Rasterise(const std::string& name, int width, int height);
 

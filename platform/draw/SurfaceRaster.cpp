@@ -173,6 +173,28 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
 }
 
 void SurfaceRaster::Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const SDL_Rect& clip) {
+    if (!texture) {
+        Draw(nullptr, v, clip);
+        return;
+    }
+    Uint32 format = 0;
+    void* pixels = nullptr;
+    int pitch = 0;
+    Texels tex{};
+    if (SDL_QueryTexture(texture, &format, nullptr, &tex.w, &tex.h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (!mWarned) Log::Write(LogLevel::Error, fmt::format("A texture cannot be drawn: {}", SDL_GetError()));
+        mWarned = true;
+        return;
+    }
+    tex.pixels = static_cast<const uint32_t*>(pixels), tex.pitch = pitch / 4;
+    Draw(&tex, v, clip);
+    SDL_UnlockTexture(texture);
+}
+
+void SurfaceRaster::Quad(const Texels& art, const SDL_Vertex (&v)[4], const SDL_Rect& clip) { Draw(&art, v, clip); }
+
+void SurfaceRaster::Draw(const Texels* art, const SDL_Vertex (&v)[4], const SDL_Rect& clip) {
     const SDL_Rect whole{0, 0, mTarget->w, mTarget->h};
     SDL_Rect area;
     if (!SDL_IntersectRect(&clip, &whole, &area)) return;
@@ -194,18 +216,8 @@ void SurfaceRaster::Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const S
 
     const SDL_Color c = v[0].color;
     const uint32_t tint[4] = {Scale256(c.r), Scale256(c.g), Scale256(c.b), Scale256(c.a)};
-    Texels tex{};
-    if (texture) {
-        Uint32 format = 0;
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_QueryTexture(texture, &format, nullptr, &tex.w, &tex.h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
-            SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
-            if (!mWarned) Log::Write(LogLevel::Error, fmt::format("A texture cannot be drawn: {}", SDL_GetError()));
-            mWarned = true;
-            return;
-        }
-        tex.pixels = static_cast<const uint32_t*>(pixels), tex.pitch = pitch / 4;
+    if (art) {
+        const Texels& tex = *art;
         // Texture coordinates move with s and t as the corners' do.
         const double u0 = v[0].tex_coord.x, us = v[1].tex_coord.x - u0, ut = v[3].tex_coord.x - u0;
         const double w0 = v[0].tex_coord.y, ws = v[1].tex_coord.y - w0, wt = v[3].tex_coord.y - w0;
@@ -218,22 +230,20 @@ void SurfaceRaster::Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const S
 
     const int rowEnd = area.y + area.h;
     const int y0 = FirstAt(f.top, area.y, rowEnd), y1 = FirstAt(f.bottom, area.y, rowEnd);
-    if (texture && f.upright && f.uy == 0 && f.vx == 0) {
+    if (art && f.upright && f.uy == 0 && f.vx == 0) {
         Span span = RowSpan(f, y0, area);
-        if (span.x0 < span.x1) UprightRows(y0, y1, span, tex, f, tint);
-        SDL_UnlockTexture(texture);
+        if (span.x0 < span.x1) UprightRows(y0, y1, span, *art, f, tint);
         return;
     }
     for (int y = y0; y < y1; ++y) {
         Span span = RowSpan(f, y, area);
         if (span.x0 >= span.x1) continue;
         uint32_t* row = Row(y);
-        if (texture)
-            TextureRow(row, span, tex, f, y, tint);
+        if (art)
+            TextureRow(row, span, *art, f, y, tint);
         else
             FillRow(row, span, color);
     }
-    if (texture) SDL_UnlockTexture(texture);
 }
 
 }  // namespace platform

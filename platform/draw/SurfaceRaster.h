@@ -21,17 +21,23 @@ public:
 
     // Fills the whole surface, opaque.
     void Clear(SDL_Color color);
-    // A parallelogram, corners in the renderer's order (left-bottom, right-bottom, right-top,
-    // left-top, as QuadList takes them), tinted by the first corner's colour; nullptr texture
-    // for a plain colour.
-    void Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const SDL_Rect& clip);
-
-private:
+    // ARGB8888 texels in memory.
     struct Texels {
         const uint32_t* pixels;
         int pitch;  // in pixels
         int w, h;
     };
+
+    // A parallelogram, corners in the renderer's order (left-bottom, right-bottom, right-top,
+    // left-top, as QuadList takes them), tinted by the first corner's colour; nullptr texture
+    // for a plain colour.
+    void Quad(SDL_Texture* texture, const SDL_Vertex (&v)[4], const SDL_Rect& clip);
+    // The same, sampling texels held outside any texture.
+    void Quad(const Texels& art, const SDL_Vertex (&v)[4], const SDL_Rect& clip);
+
+private:
+    // Either form; nullptr texels for a plain colour.
+    void Draw(const Texels* art, const SDL_Vertex (&v)[4], const SDL_Rect& clip);
     // The pixel span [x0, x1) of row `y` inside the quad, narrowed to the clip; empty when x0 >= x1.
     struct Span {
         int x0, x1;

@@ -35,6 +35,8 @@ public:
     void NextFrame() { mTextures.NextFrame(); }
     // Frees all that the last frame did not draw.
     void Trim() { mTextures.Trim(); }
+    // Frees what is over the budget, the current frame's text too (see TextureCache).
+    void Fit() { mTextures.Fit(); }
 
     // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }

@@ -55,6 +55,10 @@ void TextureCache::Trim() {
     DropWhile([this](const Entry& oldest) { return oldest.frame != mFrame; });
 }
 
+void TextureCache::Fit() {
+    DropWhile([this](const Entry&) { return mBytes > mBudget; });
+}
+
 void TextureCache::Clear() {
     for (auto& entry : mOrder) SDL_DestroyTexture(entry.texture);
     mOrder.clear();

@@ -30,6 +30,9 @@ public:
     void NextFrame();
     // Frees all that the last frame did not draw (before a rare, large allocation).
     void Trim();
+    // Frees from the least recently used until the rest fits, this frame's too: for a frame
+    // drawn as it is collected, whose quads so far are drawn already.
+    void Fit();
     size_t Size() const { return mIndex.size(); }
     // Texture memory held, in bytes.
     size_t Bytes() const { return mBytes; }

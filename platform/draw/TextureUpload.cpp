@@ -22,11 +22,8 @@ void SwapRedAndBlue(SDL_Surface* surface) {
 }
 
 SDL_Texture* Streaming(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Surface* argb = surface;
-    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888)
-        SwapRedAndBlue(surface);
-    else if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        TextureUpload::InArgbOrder(surface) ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
     SDL_Texture* texture =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
@@ -39,6 +36,11 @@ SDL_Texture* Streaming(SDL_Renderer* renderer, SDL_Surface* surface) {
 }
 
 }  // namespace
+
+bool TextureUpload::InArgbOrder(SDL_Surface* surface) {
+    if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) SwapRedAndBlue(surface);
+    return surface->format->format == SDL_PIXELFORMAT_ABGR8888 || surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+}
 
 SDL_Texture* TextureUpload::Make(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture =
