@@ -1,6 +1,7 @@
 #include "puzzle/Autoplay.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "platform/Engine.h"
 #include "puzzle/ZRKDragDropItem.h"
@@ -60,11 +61,10 @@ platform::Task Autoplay::CoAutoplay(float secondsPerPiece) {
         // A board over the level (an explanation, the shop) takes the touches; give it a moment.
         until = engine.GetClock().Time() + 3.f;
         co_await platform::WaitUntil([&] { return LevelOnTop(level) || engine.GetClock().Time() > until; });
-        if (!LevelOnTop(level)) {
-            ZRKTools::LogWarning("autoplay: {0} is open over the level",
-                                 ZRKUIManager::Inst().OpenScreens().back()->mUIName);
-            co_return;
-        }
+        // Giving up quietly would let a script run on as if the level had been played.
+        if (!LevelOnTop(level))
+            throw std::runtime_error(ZRKTools::Format("autoplay: {0} is open over the level",
+                                                      ZRKUIManager::Inst().OpenScreens().back()->mUIName));
         platform::Node* move = drag->GetNode();
         // Press on a hexagon of the piece: its origin may lie outside an odd shape.
         platform::Vec2 start = move->ChildCount() ? move->Child(0)->WorldPosition().XY() : move->WorldPosition().XY();

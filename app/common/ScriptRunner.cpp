@@ -138,6 +138,13 @@ platform::Task ScriptRunner::CoStep(const ScriptCommand& c) {
             w->LocalRect(l, b, r, t);
             at = node->LocalToWorld({(l + r) / 2, (b + t) / 2});
         }
+        // The press goes to whatever is on top there: a tap that another screen or a device card
+        // (an ad) would take must stop the run here, not leave it a screen behind.
+        platform::Node* top = engine.Input().Pick(engine.Scene(), at);
+        if (top && top != node && !node->IsAncestorOf(top) && !top->IsAncestorOf(node)) {
+            Fail(c, "tap: " + path + " is covered by " + top->Path());
+            co_return;
+        }
         Queue(PointerEvent::Type::Press, at);
         co_await platform::NextFrame();
         Queue(PointerEvent::Type::Release, at);

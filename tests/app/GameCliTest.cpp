@@ -187,9 +187,10 @@ TEST_F(GameCliTest, ASeededScriptReplaysExactly) {
     for (int run = 0; run < 2; ++run) {
         fs::remove_all(mDir / "data");
         fs::path shot = mDir / ("shot" + std::to_string(run) + ".png");
-        RunResult r = Game("--seed 3 --script " + Script("wait-open MainView 5\nopen Level 2_1\nwait-open Level 5\n"
-                                                         "autoplay 0.2\nwait 0.6\nscreenshot " +
-                                                         shot.string() + "\nquit\n"));
+        RunResult r = Game("--seed 3 --script " +
+                           Script("wait-open Sign 5\ntap Sign/Board/BtnOk\nwait 3\nopen Level 2_1\nwait-open Level 5\n"
+                                  "autoplay 0.2\nwait 0.6\nscreenshot " +
+                                  shot.string() + "\nquit\n"));
         ASSERT_EQ(r.code, 0) << r.output;
         std::ifstream in(shot, std::ios::binary);
         shots.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
