@@ -310,7 +310,10 @@ int main(int argc, char** argv) {
                             return quad.ok ? quad.peakMb : -1;
                         }});
         const fs::path road = fs::path(CROPFIT_SOURCE_DIR) / "scripts/demo/road.txt";
-        fs::create_directories(work / "road");
+        // With no ads, as the road is played everywhere: an interstitial over a result board
+        // would take the script's tap and end the session early.
+        fs::create_directories(work / "road/data");
+        std::ofstream(work / "road/data/AdNetwork.json") << R"({"fillRate": 0})";
         Run session = Spawn({game, "--data-dir", (work / "road/data").string(), "--script", road.string()}, "",
                             work / "road", false, 120, true);
         const double sessionMb = session.peakMb > 0 ? session.peakMb : -1;
