@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
@@ -26,7 +25,10 @@ std::optional<ZRKDes::Bytes> JsonDesCfgParser::loadFile(const std::string& fileN
         ZRKTools::LogError("Load config file {0} failed: {1}", path, std::strerror(errno));
         return std::nullopt;
     }
-    ZRKDes::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // In large reads: the configuration is tens of kilobytes, and a start reads it first thing.
+    ZRKDes::Bytes bytes;
+    char chunk[16384];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) bytes.insert(bytes.end(), chunk, chunk + in.gcount());
     if (in.bad()) {
         ZRKTools::LogError("Load config file {0} failed: read error", path);
         return std::nullopt;
