@@ -121,17 +121,16 @@ void HttpTransfer::Send() {
 }
 
 void HttpTransfer::Receive() {
+    // One read a wake-up, so that a server which keeps sending cannot hold up the others.
     char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t got = recv(mSocket, buffer, sizeof buffer, 0);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && WouldBlock(errno)) return;
-        if (got < 0) return Finish("Receiving from " + Where() + " failed: " + std::strerror(errno));
-        const auto state = got == 0 ? mAnswer.Closed() : mAnswer.Feed({buffer, static_cast<size_t>(got)});
-        if (state == HttpAnswer::State::Bad) return Finish(mAnswer.Problem());
-        if (state == HttpAnswer::State::Complete)
-            return Finish(HttpWorker::StatusError(mAnswer.Status(), mAnswer.BodyStart()));
-    }
+    ssize_t got = 0;
+    do got = recv(mSocket, buffer, sizeof buffer, 0);
+    while (got < 0 && errno == EINTR);
+    if (got < 0 && WouldBlock(errno)) return;
+    if (got < 0) return Finish("Receiving from " + Where() + " failed: " + std::strerror(errno));
+    const auto state = got == 0 ? mAnswer.Closed() : mAnswer.Feed({buffer, static_cast<size_t>(got)});
+    if (state == HttpAnswer::State::Bad) return Finish(mAnswer.Problem());
+    if (state == HttpAnswer::State::Complete) Finish(HttpWorker::StatusError(mAnswer.Status(), mAnswer.BodyStart()));
 }
 
 void HttpTransfer::CloseSocket() {
