@@ -1,7 +1,7 @@
 #pragma once
 #include <curl/curl.h>
 
-// libcurl, loaded by the network thread at its first request rather than by every start:
+// libcurl, loaded by the network thread at its first https:// request rather than by every start:
 // linking it maps some thirty libraries (TLS, Kerberos, directory access) before main, which
 // was most of a short headless run.
 class CurlLibrary {

@@ -1,107 +1,88 @@
 #include "bridges/HttpWorker.h"
 
+#include <poll.h>
+#include <strings.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <chrono>
-#include <map>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
-#include "bridges/CurlLibrary.h"
+#include "bridges/CurlTransfers.h"
+#include "bridges/HttpClient.h"
 
 namespace {
 
-// Generous: a report is tiny, but a phone may sit on a slow network.
-constexpr long CONNECT_TIMEOUT_MS = 10000;
-constexpr long TOTAL_TIMEOUT_MS = 30000;
-// Kept of an error answer's body, so a refusal's reason reaches the log.
-constexpr size_t ERROR_BODY_LIMIT = 200;
 // What was sent before the game quit still gets this long to arrive (the last level's report
 // goes out as the player quits).
 constexpr auto STOP_GRACE = std::chrono::seconds(1);
 using Clock = std::chrono::steady_clock;
-// Every request's error once libcurl could not be loaded.
+// An https:// request's error when libcurl could not be loaded.
 constexpr const char* NO_NETWORK = "no network library";
+constexpr const char* STOPPED = "not answered before the game quit";
 
-struct Transfer {
-    std::shared_ptr<HttpWorker::Request> request;
-    std::string body;
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-};
+bool IsHttps(const std::string& url) { return url.size() >= 8 && strncasecmp(url.c_str(), "https://", 8) == 0; }
 
-size_t KeepBodyStart(char* data, size_t size, size_t count, void* user) {
-    auto* transfer = static_cast<Transfer*>(user);
-    const size_t bytes = size * count;
-    if (transfer->body.size() < ERROR_BODY_LIMIT)
-        transfer->body.append(data, std::min(bytes, ERROR_BODY_LIMIT - transfer->body.size()));
-    return bytes;
-}
-
-std::string ErrorText(const CurlLibrary& curl, CURL* easy, CURLcode code, const Transfer& transfer) {
-    if (code != CURLE_OK) return transfer.errorBuffer[0] ? transfer.errorBuffer : curl.easy_strerror(code);
-    long status = 0;
-    curl.easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (status < 400) return {};
-    std::string text = "HTTP " + std::to_string(status);
-    if (!transfer.body.empty()) text += ": " + transfer.body;
-    return text;
+// Milliseconds from now to the nearer of two deadlines, rounded up so that it is not woken early;
+// -1 (no limit) when there is none.
+int WaitMs(std::optional<Clock::time_point> a, std::optional<Clock::time_point> b, Clock::time_point now) {
+    if (!a || (b && *b < *a)) a = b;
+    if (!a) return -1;
+    return static_cast<int>(std::max<long long>(0, std::chrono::ceil<std::chrono::milliseconds>(*a - now).count()));
 }
 
 }  // namespace
 
+std::string HttpWorker::StatusError(long status, const std::string& bodyStart) {
+    if (status < 400) return {};
+    std::string text = "HTTP " + std::to_string(status);
+    if (!bodyStart.empty()) text += ": " + bodyStart;
+    return text;
+}
+
 HttpWorker::~HttpWorker() {
-    void* multi = nullptr;
     {
         std::lock_guard lock(mMutex);
         mStopping = true;
-        multi = mMulti;
     }
     if (!mThread.joinable()) return;
-    if (multi) CurlLibrary::Get()->multi_wakeup(static_cast<CURLM*>(multi));
+    Wake();
     mThread.join();
-    if (mMulti) CurlLibrary::Get()->multi_cleanup(static_cast<CURLM*>(mMulti));
+    close(mWake);
 }
 
 std::shared_ptr<const HttpWorker::Request> HttpWorker::Get(const std::string& url) {
     auto request = std::make_shared<Request>();
     request->url = url;
-    void* multi = nullptr;
     {
         std::lock_guard lock(mMutex);
-        if (mNoNetwork) {
-            request->error = NO_NETWORK;
-            request->done.store(true, std::memory_order_release);
-            return request;
+        if (!mThread.joinable()) {
+            mWake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+            if (mWake < 0) {
+                request->Finish(std::string("no network thread: ") + std::strerror(errno));
+                return request;
+            }
+            mThread = std::thread([this] { Run(); });
         }
         mQueued.push_back(request);
-        if (!mThread.joinable()) mThread = std::thread([this] { Run(); });
-        multi = mMulti;  // none yet: the thread takes the queue once it has started
     }
-    if (multi) CurlLibrary::Get()->multi_wakeup(static_cast<CURLM*>(multi));
+    Wake();
     return request;
 }
 
-void HttpWorker::FailQueued(const std::string& error) {
-    std::lock_guard lock(mMutex);
-    mNoNetwork = true;
-    for (auto& request : mQueued) {
-        request->error = error;
-        request->done.store(true, std::memory_order_release);
-    }
-    mQueued.clear();
+void HttpWorker::Wake() {
+    const uint64_t one = 1;
+    // Only fails when the counter is already far from zero, which wakes the thread as well.
+    [[maybe_unused]] const ssize_t written = write(mWake, &one, sizeof one);
 }
 
 void HttpWorker::Run() {
-    const CurlLibrary* curl = CurlLibrary::Get();
-    CURLM* multi = curl ? curl->multi_init() : nullptr;
-    if (!multi) {
-        FailQueued(NO_NETWORK);
-        return;
-    }
-    {
-        std::lock_guard lock(mMutex);
-        mMulti = multi;
-    }
-    std::map<CURL*, std::unique_ptr<Transfer>> running;
+    HttpClient plain;
+    std::unique_ptr<CurlTransfers> secure;  // from the first https:// request on
     std::optional<Clock::time_point> stopBy;
+    std::vector<pollfd> fds;
     for (;;) {
         std::vector<std::shared_ptr<Request>> queued;
         {
@@ -109,41 +90,34 @@ void HttpWorker::Run() {
             if (mStopping && !stopBy) stopBy = Clock::now() + STOP_GRACE;
             queued.swap(mQueued);
         }
+        const auto now = Clock::now();
         for (auto& request : queued) {
-            CURL* easy = curl->easy_init();
-            auto transfer = std::make_unique<Transfer>();
-            transfer->request = std::move(request);
-            curl->easy_setopt(easy, CURLOPT_URL, transfer->request->url.c_str());
-            curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, KeepBodyStart);
-            curl->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-            curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-            curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_TIMEOUT_MS);
-            curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, TOTAL_TIMEOUT_MS);
-            curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-            curl->multi_add_handle(multi, easy);
-            running.emplace(easy, std::move(transfer));
+            if (!IsHttps(request->url)) {
+                plain.Add(std::move(request), now);
+                continue;
+            }
+            if (!secure) secure = CurlTransfers::Make();
+            if (secure)
+                secure->Add(std::move(request));
+            else
+                request->Finish(NO_NETWORK);
         }
-        int active = 0;
-        curl->multi_perform(multi, &active);
-        int left = 0;
-        while (CURLMsg* msg = curl->multi_info_read(multi, &left)) {
-            if (msg->msg != CURLMSG_DONE) continue;
-            CURL* easy = msg->easy_handle;
-            auto it = running.find(easy);
-            Request& request = *it->second->request;
-            request.error = ErrorText(*curl, easy, msg->data.result, *it->second);
-            request.done.store(true, std::memory_order_release);
-            curl->multi_remove_handle(multi, easy);
-            curl->easy_cleanup(easy);
-            running.erase(it);
+        if (secure) secure->Perform();
+        if (stopBy && ((plain.Empty() && (!secure || secure->Empty())) || now >= *stopBy)) break;
+
+        fds.assign(1, pollfd{mWake, POLLIN, 0});
+        plain.Watch(fds);
+        const int waitMs = WaitMs(plain.NextDeadline(), stopBy, now);
+        if (secure)
+            secure->Wait(fds, waitMs);
+        else
+            poll(fds.data(), fds.size(), waitMs);
+        if (fds[0].revents) {
+            uint64_t wakes = 0;
+            [[maybe_unused]] const ssize_t got = read(mWake, &wakes, sizeof wakes);  // back to zero
         }
-        if (stopBy && (running.empty() || Clock::now() >= *stopBy)) break;
-        const auto wait = stopBy ? std::chrono::duration_cast<std::chrono::milliseconds>(*stopBy - Clock::now())
-                                 : std::chrono::milliseconds(1000);
-        curl->multi_poll(multi, nullptr, 0, static_cast<int>(std::max<long long>(1, wait.count())), nullptr);
+        plain.Step(fds.data() + 1, Clock::now());
     }
-    for (auto& [easy, transfer] : running) {
-        curl->multi_remove_handle(multi, easy);
-        curl->easy_cleanup(easy);
-    }
+    plain.Abandon(STOPPED);
+    if (secure) secure->Abandon(STOPPED);
 }
