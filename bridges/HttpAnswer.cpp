@@ -10,7 +10,7 @@
 namespace {
 
 // A report's answer has a few short headers; a server sending more is not one to wait for.
-constexpr size_t HEAD_LIMIT = 64 * 1024;
+constexpr size_t HEAD_LIMIT = size_t{64} << 10;
 constexpr std::string_view HTTP = "HTTP/";
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
