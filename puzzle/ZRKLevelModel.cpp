@@ -114,9 +114,11 @@ void ZRKLevelModel::LoadLevelConfig() {
         data.LevelNum = ZRKLevelManager::GetLevelNum(data.LevelId);
         data.Round = ZRKLevelManager::GetLevelRound(data.LevelId);
         std::string crops = cfg.getStrValue("LevelCfg", "Crop", i, "");
-        if (!crops.empty())
+        if (!crops.empty()) {
+            const std::string what = "the crops of level " + data.LevelId;
             for (const std::string& c : Split(crops, '|'))
-                data.CropList.push_back(static_cast<Crop>(ParseInt(c, "the crops of level " + data.LevelId)));
+                data.CropList.push_back(static_cast<Crop>(ParseInt(c, what)));
+        }
         data.IsRewardLevel = cfg.getIntValue("LevelCfg", "IsRewardLevel", i, 0) == 1;
         data.RewardDiamond = cfg.getIntValue("LevelCfg", "RewardDiamond", i, 0);
         data.PieceCount = static_cast<int>(data.CropList.size());
