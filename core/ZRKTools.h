@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/ZRKLogType.h"
 
@@ -17,10 +18,12 @@ class ZRKTools {
 public:
     static void Assert(bool condition) { Assert(condition, ""); }
 
+    // The message is only made into a string on failure: assertions sit on paths such as reading
+    // every number of the level table.
     template <typename... A>
-    static void Assert(bool condition, const std::string& msg, A&&... args) {
+    static void Assert(bool condition, std::string_view msg, A&&... args) {
         if (condition) return;
-        throw AssertError(msg.empty() ? "Assert:" : Format(msg, std::forward<A>(args)...));
+        throw AssertError(msg.empty() ? "Assert:" : Format(std::string(msg), std::forward<A>(args)...));
     }
 
     template <typename... A>
