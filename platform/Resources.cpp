@@ -23,6 +23,13 @@ Vec3 ReadVec(const nlohmann::json& j, Vec3 fallback) {
     return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : fallback.z};
 }
 
+// The field's vector where the template has it: read in place, since a start instantiates
+// thousands of nodes and a copy of each field would be allocations for nothing.
+Vec3 ReadVec(const nlohmann::json& tmpl, const char* key, Vec3 fallback) {
+    auto it = tmpl.find(key);
+    return it == tmpl.end() ? fallback : ReadVec(*it, fallback);
+}
+
 }  // namespace
 
 void Resources::RegisterComponent(const std::string& type, Factory factory) { Factories()[type] = std::move(factory); }
@@ -90,9 +97,9 @@ Node* Resources::Instantiate(const Json& tmpl, Node* parent) {
         return n;
     }
     Node* n = parent->AddChild(tmpl.value("name", std::string("Node")));
-    n->localPosition = ReadVec(tmpl.value("pos", Json()), {});
+    n->localPosition = ReadVec(tmpl, "pos", {});
     n->localEuler.z = tmpl.value("rot", 0.f);
-    n->localScale = ReadVec(tmpl.value("scale", Json()), {1, 1, 1});
+    n->localScale = ReadVec(tmpl, "scale", {1, 1, 1});
     n->SetActive(tmpl.value("active", true));
     if (auto it = tmpl.find("components"); it != tmpl.end()) {
         for (const Json& c : *it) {

@@ -72,7 +72,9 @@ std::map<std::string, Resources::Factory> TemplateComponents::BuiltIn() {
         c->width = j.value("w", 0.f);
         c->height = j.value("h", 0.f);
         c->depth = j.value("depth", 0);
-        for (auto& p : j.value("points", Json::array())) c->points.push_back({p[0].get<float>(), p[1].get<float>()});
+        // Read in place: a copy of the corner list would allocate for every corner.
+        if (auto points = j.find("points"); points != j.end())
+            for (auto& p : *points) c->points.push_back({p[0].get<float>(), p[1].get<float>()});
     };
     f["ClickAnimation"] = [](Node* n, const Json&) { n->AddComponent<ClickAnimation>(); };
     f["ClickSound"] = [](Node* n, const Json& j) {
