@@ -149,6 +149,7 @@ int ProgramApp::Run(const char* argv0) {
     }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    std::signal(SIGHUP, OnInterrupt);  // the terminal it was started from closed: quit as a player would
     auto done = [&] {
         if (gInterrupted) engine.RequestQuit();
         return engine.QuitRequested() || (runner && runner->Finished());

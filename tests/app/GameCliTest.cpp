@@ -282,6 +282,24 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     EXPECT_EQ(Game("--frames 10").code, 0);
 }
 
+// Closing the terminal the game was started from (SIGHUP) ends it as a quit does, its stores
+// closed, instead of killing it on the spot.
+TEST_F(GameCliTest, AClosedTerminalEndsTheGameCleanly) {
+    const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "game.txt";
+    const std::string game = Command(BinDir() + "/cropfit --headless", "--frames 100000000");
+    ASSERT_EQ(std::system(("(" + game + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
+    pid_t pid = 0;
+    ASSERT_TRUE(Within(20, [&] {
+        pid = static_cast<pid_t>(std::atoi(ReadAll(lock).c_str()));
+        return pid > 0 && ReadAll(out).find("StartGame") != std::string::npos;
+    })) << ReadAll(out);
+    ASSERT_EQ(kill(pid, SIGHUP), 0);
+    ASSERT_TRUE(Within(20, [&] { return !ReadAll(code).empty(); })) << ReadAll(out);
+    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 0) << ReadAll(out);
+    EXPECT_NE(ReadAll(out).find("peak memory"), std::string::npos);
+    for (const char* left : {"vault.db-wal", "vault.bk.db-wal"}) EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
+}
+
 // The display going away (the X server stops, a remote session drops) ends the game with an
 // error logged and its stores closed, instead of hanging on the dead connection.
 TEST_F(GameCliTest, LosingTheDisplayEndsTheGameWithItsProgressKept) {
