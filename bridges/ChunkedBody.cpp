@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "bridges/HttpWorker.h"
+
 namespace {
 
 // Longer size or trailer lines are not from a server worth waiting for.
@@ -10,12 +12,12 @@ constexpr size_t LINE_LIMIT = 4096;
 
 }  // namespace
 
-ChunkedBody::State ChunkedBody::Feed(std::string_view bytes, std::string& body, size_t keep) {
+ChunkedBody::State ChunkedBody::Feed(std::string_view bytes, std::string& body) {
     size_t at = 0;
     while (at < bytes.size()) {
         if (mPart == Part::Data) {
             const size_t count = static_cast<size_t>(std::min<uint64_t>(mLeft, bytes.size() - at));
-            if (body.size() < keep) body.append(bytes.substr(at, std::min(count, keep - body.size())));
+            HttpWorker::KeepBodyStart(body, bytes.substr(at, count));
             at += count;
             mLeft -= count;
             if (mLeft == 0) mPart = Part::DataEnd;

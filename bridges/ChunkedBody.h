@@ -8,8 +8,8 @@ class ChunkedBody {
 public:
     enum class State { More, End, Bad };
 
-    // Takes the next bytes; appends what they carry to `body` while it is shorter than `keep`.
-    State Feed(std::string_view bytes, std::string& body, size_t keep);
+    // Takes the next bytes; what they carry goes to the kept start of `body`.
+    State Feed(std::string_view bytes, std::string& body);
 
 private:
     enum class Part { Size, Data, DataEnd, Trailer };

@@ -1,7 +1,5 @@
 #include "bridges/CurlTransfers.h"
 
-#include <algorithm>
-
 struct CurlTransfers::Transfer {
     std::shared_ptr<HttpWorker::Request> request;
     std::string body;
@@ -11,11 +9,8 @@ struct CurlTransfers::Transfer {
 namespace {
 
 size_t KeepBodyStart(char* data, size_t size, size_t count, void* user) {
-    std::string& body = *static_cast<std::string*>(user);
-    const size_t bytes = size * count;
-    if (body.size() < HttpWorker::ERROR_BODY_LIMIT)
-        body.append(data, std::min(bytes, HttpWorker::ERROR_BODY_LIMIT - body.size()));
-    return bytes;
+    HttpWorker::KeepBodyStart(*static_cast<std::string*>(user), {data, size * count});
+    return size * count;
 }
 
 }  // namespace

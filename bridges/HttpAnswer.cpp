@@ -131,12 +131,12 @@ HttpAnswer::State HttpAnswer::ReadBody(std::string_view bytes) {
         return State::Complete;
     case Framing::Length: {
         const size_t count = static_cast<size_t>(std::min<uint64_t>(mLeft, bytes.size()));
-        Keep(bytes.substr(0, count));
+        HttpWorker::KeepBodyStart(mBody, bytes.substr(0, count));
         mLeft -= count;
         return mLeft == 0 ? State::Complete : State::More;
     }
     case Framing::Chunked:
-        switch (mChunks.Feed(bytes, mBody, HttpWorker::ERROR_BODY_LIMIT)) {
+        switch (mChunks.Feed(bytes, mBody)) {
         case ChunkedBody::State::End:
             return State::Complete;
         case ChunkedBody::State::Bad:
@@ -146,7 +146,7 @@ HttpAnswer::State HttpAnswer::ReadBody(std::string_view bytes) {
         }
         break;
     case Framing::UntilClose:
-        Keep(bytes);
+        HttpWorker::KeepBodyStart(mBody, bytes);
         break;
     }
     return State::More;
@@ -155,9 +155,4 @@ HttpAnswer::State HttpAnswer::ReadBody(std::string_view bytes) {
 HttpAnswer::State HttpAnswer::Fail(std::string why) {
     mProblem = std::move(why);
     return mState = State::Bad;
-}
-
-void HttpAnswer::Keep(std::string_view bytes) {
-    if (mBody.size() < HttpWorker::ERROR_BODY_LIMIT)
-        mBody.append(bytes.substr(0, HttpWorker::ERROR_BODY_LIMIT - mBody.size()));
 }

@@ -27,7 +27,6 @@ private:
     std::string ParseHeader(std::string_view line, bool& coded);
     State ReadBody(std::string_view bytes);
     State Fail(std::string why);
-    void Keep(std::string_view bytes);
 
     State mState = State::More;
     bool mReceived = false;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -33,6 +34,10 @@ public:
     static constexpr size_t ERROR_BODY_LIMIT = 200;
     // The error for an answer's status and the start of its body: empty below 400.
     static std::string StatusError(long status, const std::string& bodyStart);
+    // Appends what of `bytes` the body's kept start still has room for.
+    static void KeepBodyStart(std::string& body, std::string_view bytes) {
+        if (body.size() < ERROR_BODY_LIMIT) body.append(bytes.substr(0, ERROR_BODY_LIMIT - body.size()));
+    }
 
     HttpWorker() = default;
     ~HttpWorker();
