@@ -10,7 +10,7 @@
 #include "platform/ui/Collider.h"
 #include "puzzle/Autoplay.h"
 #include "shell/ZRKGame.h"
-#include "tests/support/ui/UIFixture.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
@@ -18,14 +18,10 @@ namespace {
 
 // Escape at a desk, through the key path of the window: the program's composition, a fresh
 // save, the road from the first start to a level and back.
-class BackKeyTest : public UIFixture {
+class BackKeyTest : public ComposedGameFixture {
 protected:
-    void StartGame() {
-        GameComposition::Install();
-        auto& engine = platform::Engine::Get();
-        engine.GetResources().Instantiate("Scene", engine.Scene());
-        ASSERT_TRUE(RunUntil([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); }, 5.f));
-        ASSERT_TRUE(RunUntil([] { return IsOpen("Sign"); }, 3.f));
+    void StartAtSignBoard() {
+        ASSERT_TRUE(StartToSignBoard());
         Frames(30);
     }
     void Escape() {
@@ -57,7 +53,7 @@ protected:
 };
 
 TEST_F(BackKeyTest, BackClosesTheTopBoardOrStepsBackAndOnlyTheMainViewAsksToQuit) {
-    StartGame();
+    StartAtSignBoard();
     Escape();  // the sign-in gift over the main view closes like any board
     ASSERT_TRUE(RunUntil([] { return !IsOpen("MiddleLayer"); }, 3.f));
     EXPECT_EQ(Top(), "MainView");
@@ -107,7 +103,7 @@ TEST_F(BackKeyTest, BackClosesTheTopBoardOrStepsBackAndOnlyTheMainViewAsksToQuit
 }
 
 TEST_F(BackKeyTest, EveryBoardAndScreenOfTheMainViewAndTheExplanationCardCloseOnBack) {
-    StartGame();
+    StartAtSignBoard();
     Escape();
     ASSERT_TRUE(RunUntil([] { return !IsOpen("MiddleLayer"); }, 3.f));
     for (const char* button : {"QuestBtn", "DailyBtn", "RechargeBtn"}) {
@@ -136,7 +132,7 @@ TEST_F(BackKeyTest, EveryBoardAndScreenOfTheMainViewAndTheExplanationCardCloseOn
 }
 
 TEST_F(BackKeyTest, ABoardOverTheCompletionShowHoldsItUntilItCloses) {
-    StartGame();
+    StartAtSignBoard();
     Escape();
     ASSERT_TRUE(RunUntil([] { return !IsOpen("MiddleLayer"); }, 3.f));
     EnterLevel();

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -18,6 +19,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+// Polls `ready` every 50 ms for up to `seconds`.
+bool Within(double seconds, const std::function<bool()>& ready) {
+    for (int i = 0; i < seconds * 20; ++i, usleep(50000))
+        if (ready()) return true;
+    return ready();
+}
 
 struct RunResult {
     int code;
@@ -57,6 +69,27 @@ protected:
         std::stringstream ss;
         ss << in.rdbuf();
         return RunResult{WEXITSTATUS(status), ss.str()};
+    }
+    // Starts `command` in the background, its output in game.txt and its exit code in code.txt
+    // once it ends; its process id once it holds the data folder and has started the game, 0 if
+    // not within 20 s.
+    pid_t StartAside(const std::string& command) {
+        const std::string line =
+            "(" + command + " >" + AsideOut().string() + " 2>&1; echo $? >" + (mDir / "code.txt").string() + ") &";
+        if (std::system(line.c_str()) != 0) return 0;
+        pid_t pid = 0;
+        const bool started = Within(20, [&] {
+            pid = static_cast<pid_t>(std::atoi(ReadAll(mDir / "data/cropfit.lock").c_str()));
+            return pid > 0 && ReadAll(AsideOut()).find("StartGame") != std::string::npos;
+        });
+        return started ? pid : 0;
+    }
+    fs::path AsideOut() const { return mDir / "game.txt"; }
+    // The exit code of the game started aside, once it has ended within 20 s; nullopt if not.
+    std::optional<int> AsideEnded() const {
+        const fs::path code = mDir / "code.txt";
+        if (!Within(20, [&] { return !ReadAll(code).empty(); })) return std::nullopt;
+        return std::atoi(ReadAll(code).c_str());
     }
     std::string Script(const std::string& text) {
         std::string path = (mDir / "script.txt").string();
@@ -236,32 +269,13 @@ TEST_F(GameCliTest, BadScriptsStopWithTheLineNumber) {
     }
 }
 
-namespace {
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-// Polls `ready` every 50 ms for up to `seconds`.
-bool Within(double seconds, const std::function<bool()>& ready) {
-    for (int i = 0; i < seconds * 20; ++i, usleep(50000))
-        if (ready()) return true;
-    return ready();
-}
-}  // namespace
-
 // One game on a data folder at a time: a second is refused while the first keeps running, and
 // SIGTERM then ends the first as a quit does, its store closed. The first runs in a window on a
 // virtual display, so it keeps to real time.
 TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "first.txt";
-    std::string first = Command(WindowedGame(), "");
-    ASSERT_EQ(std::system(("(" + first + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
-    pid_t pid = 0;
-    ASSERT_TRUE(Within(20, [&] {
-        pid = static_cast<pid_t>(std::atoi(ReadAll(lock).c_str()));
-        return pid > 0 && ReadAll(out).find("StartGame") != std::string::npos;
-    })) << ReadAll(out);
+    const pid_t pid = StartAside(Command(WindowedGame(), ""));
+    ASSERT_GT(pid, 0) << ReadAll(AsideOut());
 
     RunResult second = Game("--frames 10");
     EXPECT_EQ(second.code, 2);
@@ -272,9 +286,10 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
     EXPECT_EQ(kill(pid, 0), 0) << "the first game stopped";
 
     ASSERT_EQ(kill(pid, SIGTERM), 0);
-    ASSERT_TRUE(Within(20, [&] { return !ReadAll(code).empty(); })) << ReadAll(out);
-    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 0) << ReadAll(out);
-    EXPECT_NE(ReadAll(out).find("peak memory"), std::string::npos);
+    const std::optional<int> code = AsideEnded();
+    ASSERT_TRUE(code) << ReadAll(AsideOut());
+    EXPECT_EQ(*code, 0) << ReadAll(AsideOut());
+    EXPECT_NE(ReadAll(AsideOut()).find("peak memory"), std::string::npos);
     for (const char* left : {"vault.db-wal", "vault.db-journal", "vault.bk.db-wal", "vault.bk.db-journal"})
         EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
     EXPECT_TRUE(fs::exists(mDir / "data/window.txt"));  // the window's place, kept on the way out
@@ -285,18 +300,13 @@ TEST_F(GameCliTest, ASecondGameIsRefusedAndSigtermEndsTheFirstCleanly) {
 // Closing the terminal the game was started from (SIGHUP) ends it as a quit does, its stores
 // closed, instead of killing it on the spot.
 TEST_F(GameCliTest, AClosedTerminalEndsTheGameCleanly) {
-    const fs::path lock = mDir / "data/cropfit.lock", code = mDir / "code.txt", out = mDir / "game.txt";
-    const std::string game = Command(BinDir() + "/cropfit --headless", "--frames 100000000");
-    ASSERT_EQ(std::system(("(" + game + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()), 0);
-    pid_t pid = 0;
-    ASSERT_TRUE(Within(20, [&] {
-        pid = static_cast<pid_t>(std::atoi(ReadAll(lock).c_str()));
-        return pid > 0 && ReadAll(out).find("StartGame") != std::string::npos;
-    })) << ReadAll(out);
+    const pid_t pid = StartAside(Command(BinDir() + "/cropfit --headless", "--frames 100000000"));
+    ASSERT_GT(pid, 0) << ReadAll(AsideOut());
     ASSERT_EQ(kill(pid, SIGHUP), 0);
-    ASSERT_TRUE(Within(20, [&] { return !ReadAll(code).empty(); })) << ReadAll(out);
-    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 0) << ReadAll(out);
-    EXPECT_NE(ReadAll(out).find("peak memory"), std::string::npos);
+    const std::optional<int> code = AsideEnded();
+    ASSERT_TRUE(code) << ReadAll(AsideOut());
+    EXPECT_EQ(*code, 0) << ReadAll(AsideOut());
+    EXPECT_NE(ReadAll(AsideOut()).find("peak memory"), std::string::npos);
     for (const char* left : {"vault.db-wal", "vault.bk.db-wal"}) EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
 }
 
@@ -304,8 +314,7 @@ TEST_F(GameCliTest, AClosedTerminalEndsTheGameCleanly) {
 // error logged and its stores closed, instead of hanging on the dead connection.
 TEST_F(GameCliTest, LosingTheDisplayEndsTheGameWithItsProgressKept) {
     if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "no Xvfb";
-    const fs::path display = mDir / "display.txt", server = mDir / "server.txt", code = mDir / "code.txt",
-                   out = mDir / "game.txt";
+    const fs::path display = mDir / "display.txt", server = mDir / "server.txt";
     ASSERT_EQ(std::system(("(Xvfb -displayfd 3 -screen 0 800x600x24 3>" + display.string() +
                            " >/dev/null 2>&1 & echo $! >" + server.string() + ")")
                               .c_str()),
@@ -313,17 +322,15 @@ TEST_F(GameCliTest, LosingTheDisplayEndsTheGameWithItsProgressKept) {
     ASSERT_TRUE(Within(20, [&] { return ReadAll(display).find('\n') != std::string::npos; }));
     const std::string game = "env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 DISPLAY=:" +
                              ReadAll(display).substr(0, ReadAll(display).find('\n')) + " " + BinDir() + "/cropfit";
-    ASSERT_EQ(std::system(
-                  ("(" + Command(game, "") + " >" + out.string() + " 2>&1; echo $? >" + code.string() + ") &").c_str()),
-              0);
-    ASSERT_TRUE(Within(20, [&] { return ReadAll(out).find("StartGame") != std::string::npos; })) << ReadAll(out);
+    const pid_t pid = StartAside(Command(game, ""));
+    ASSERT_GT(pid, 0) << ReadAll(AsideOut());
 
     ASSERT_EQ(kill(static_cast<pid_t>(std::atoi(ReadAll(server).c_str())), SIGKILL), 0);
-    const bool ended = Within(20, [&] { return !ReadAll(code).empty(); });
-    if (!ended) kill(static_cast<pid_t>(std::atoi(ReadAll(mDir / "data/cropfit.lock").c_str())), SIGKILL);
-    ASSERT_TRUE(ended) << "the game hangs: " << ReadAll(out);
-    EXPECT_EQ(std::atoi(ReadAll(code).c_str()), 1);
-    EXPECT_NE(ReadAll(out).find("The display's connection was lost"), std::string::npos) << ReadAll(out);
+    const std::optional<int> code = AsideEnded();
+    if (!code) kill(pid, SIGKILL);
+    ASSERT_TRUE(code) << "the game hangs: " << ReadAll(AsideOut());
+    EXPECT_EQ(*code, 1);
+    EXPECT_NE(ReadAll(AsideOut()).find("The display's connection was lost"), std::string::npos) << ReadAll(AsideOut());
     for (const char* left : {"vault.db-wal", "vault.db-journal", "vault.bk.db-wal", "vault.bk.db-journal"})
         EXPECT_FALSE(fs::exists(mDir / "data" / left)) << left;
     // The folder is free and its store whole: the next start goes on from it.

@@ -38,21 +38,13 @@
 #include "shell/ZRKGameTimeModel.h"
 #include "shell/ZRKInit.h"
 #include "storage/ZRKPlayerData.h"
-#include "tests/support/ui/UIFixture.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/ZRKUI.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
 // The program's own composition, started the way the program starts it.
-class GameCompositionTest : public UIFixture {
-protected:
-    bool StartGame() {
-        GameComposition::Install();
-        auto& engine = platform::Engine::Get();
-        engine.GetResources().Instantiate("Scene", engine.Scene());
-        return RunUntil([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); }, 5.f);
-    }
-};
+class GameCompositionTest : public ComposedGameFixture {};
 }  // namespace
 
 TEST_F(GameCompositionTest, StartUpOpensTheMainViewAndEndsWithStartGame) {

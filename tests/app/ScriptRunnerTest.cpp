@@ -12,22 +12,18 @@
 #include "platform/Overlay.h"
 #include "platform/Resources.h"
 #include "shell/ZRKGame.h"
-#include "tests/support/ui/UIFixture.h"
+#include "tests/app/ComposedGameFixture.h"
 #include "ui/ZRKUIManager.h"
 
 namespace {
 
 // A line the runner cannot carry out stops the run at that line: a script that ran on would
 // play the screens after it out of step and fail far away, or not at all.
-class ScriptRunnerTest : public UIFixture {
+class ScriptRunnerTest : public ComposedGameFixture {
 protected:
     void SetUp() override {
-        UIFixture::SetUp();
-        GameComposition::Install();
-        auto& engine = platform::Engine::Get();
-        engine.GetResources().Instantiate("Scene", engine.Scene());
-        ASSERT_TRUE(RunUntil([] { return ZRKGame::Inst() && ZRKGame::Inst()->Started(); }, 5.f));
-        ASSERT_TRUE(RunUntil([] { return IsOpen("Sign"); }, 3.f));
+        ComposedGameFixture::SetUp();
+        ASSERT_TRUE(StartToSignBoard());
         Seconds(1.f);
     }
     // Plays a script to its end; the runner's error, empty when every line was carried out.
