@@ -108,18 +108,19 @@ int ProgramApp::SetUp(const char* argv0) {
 }
 
 namespace {
-// The high-water mark of this program's resident memory, in MB (0 where unknown).
-double PeakMemoryMb() {
+// A figure of this program's resident memory in MB, by its name in /proc/self/status
+// ("VmHWM:" the high-water mark, "VmRSS:" what is held now); 0 where unknown.
+double MemoryMb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind(field, 0) == 0) return std::stod(line.substr(field.size())) / 1024.0;
     return 0;
 }
 }  // namespace
 
 int ProgramApp::Finish(int code) {
     auto& engine = platform::Engine::Get();
-    ZRKTools::Log("peak memory: {0:.1f} MB", PeakMemoryMb());
+    ZRKTools::Log("peak memory: {0:.1f} MB, {1:.1f} MB held at the end", MemoryMb("VmHWM:"), MemoryMb("VmRSS:"));
     if (!mOptions.screenshot.empty() && !engine.GetBackend().Screenshot(engine.Scene(), mOptions.screenshot)) {
         std::cerr << mProgram.name << ": screenshot failed: " << mOptions.screenshot << "\n";
         code = code ? code : 1;

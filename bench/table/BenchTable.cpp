@@ -30,7 +30,8 @@ namespace {
 struct Run {
     double untilLine = -1;  // seconds from the start to the first line holding the marker
     double total = -1;      // seconds from the start to the exit
-    double peakMb = 0;      // from a "peak memory: N MB" line
+    double peakMb = 0;      // from a "peak memory: N MB, M MB held at the end" line
+    double heldMb = 0;      // M from that line
     std::string renderer;   // from a "Window renderer: NAME" line
     bool ok = false;
 };
@@ -75,8 +76,11 @@ Run Spawn(const std::vector<std::string>& args, const std::string& marker = "", 
                 run.untilLine = std::chrono::duration<double>(Clock::now() - start).count();
                 if (stopAtMarker) kill(pid, SIGTERM);
             }
-            if (auto at = line.find("peak memory: "); at != std::string::npos)
+            if (auto at = line.find("peak memory: "); at != std::string::npos) {
                 run.peakMb = std::stod(line.substr(at + 13));
+                if (auto held = line.find(", ", at); held != std::string::npos)
+                    run.heldMb = std::stod(line.substr(held + 2));
+            }
             if (auto at = line.find("Window renderer: "); at != std::string::npos) run.renderer = line.substr(at + 17);
         }
     }
@@ -181,22 +185,25 @@ int main(int argc, char** argv) {
     const fs::path script = work / "main-view.txt";
     std::ofstream(script) << "wait-started\nframes 1\nquit\n";
     bool scripted = true;
+    // Each until its frame is shown: the game logs its peak memory as its frames end, before it
+    // closes its stores and its sound device (which alone waits out two audio buffers).
+    const char* frameShown = "peak memory: ";
     auto mainView = [&] {
         if (scripted) {
-            Run run = Spawn({game, "--data-dir", data, "--script", script.string()});
-            if (run.ok) return run.total;
+            Run run = Spawn({game, "--data-dir", data, "--script", script.string()}, frameShown);
+            if (run.ok) return run.untilLine;
             scripted = false;  // a build without the command: until the start is logged
         }
         return Spawn({game, "--data-dir", data}, "StartGame", ".", true).untilLine;
     };
     auto window = Medians(REPEATS, {mainView,
                                     [&] {
-                                        Run run = Spawn({game, "--frames", "1", "--data-dir", data});
-                                        return run.ok ? run.total : -1;
+                                        Run run = Spawn({game, "--frames", "1", "--data-dir", data}, frameShown);
+                                        return run.ok ? run.untilLine : -1;
                                     },
                                     [&] {
-                                        Run run = Spawn({(bin / "bench_floor_window").string()});
-                                        return run.ok ? run.total : -1;
+                                        Run run = Spawn({(bin / "bench_floor_window").string()}, "frame shown");
+                                        return run.ok ? run.untilLine : -1;
                                     }});
     Row(std::string("window: process start → the main view drawn") + (scripted ? "" : " (until StartGame is logged)"),
         Ms(window[0]), "game's first frame " + Ms(window[1]) + "; minimal SDL2 window, one frame " + Ms(window[2]),
@@ -317,17 +324,20 @@ int main(int argc, char** argv) {
         Run session = Spawn({game, "--data-dir", (work / "road/data").string(), "--script", road.string()}, "",
                             work / "road", false, 120, true);
         const double sessionMb = session.peakMb > 0 ? session.peakMb : -1;
+        const double heldMb = session.heldMb > 0 ? session.heldMb : -1;
         size_t shots = 0;
         for (auto& e : fs::directory_iterator(work / "road")) shots += e.path().extension() == ".png";
         const std::string drawnBy = session.renderer.empty() ? "not logged" : session.renderer;
         const std::string renderers =
             session.renderer == quad.renderer ? "both " + drawnBy : "game " + drawnBy + ", floor " + quad.renderer;
         Row("peak RSS in the window, on a display (" + renderers + ")",
-            "first frame " + Num(peaks[0], " MB") + ", after two minutes of the road with " + std::to_string(shots) +
-                " screenshots " + Num(sessionMb, " MB"),
+            "first frame " + Num(peaks[0], " MB") + "; two minutes of the road with " + std::to_string(shots) +
+                " screenshots: peak " + Num(sessionMb, " MB") + ", held at the end " + Num(heldMb, " MB"),
             "minimal SDL2 window, one frame with a textured quad " + Num(peaks[2], " MB") + " (cleared only " +
                 Num(peaks[1], " MB") + ")",
-            Ratio(sessionMb, peaks[2]) + " (" + Ratio(sessionMb, peaks[1]) + " of the cleared window)", "< 1.2×");
+            "peak " + Ratio(sessionMb, peaks[2]) + ", held at the end " + Ratio(heldMb, peaks[2]) + " (" +
+                Ratio(sessionMb, peaks[1]) + ", " + Ratio(heldMb, peaks[1]) + " of the cleared window)",
+            "< 1.2× after a whole session");
     }
 
     std::error_code ec;
