@@ -1,5 +1,5 @@
 #pragma once
-#define OV_EXCLUDE_STATIC_CALLBACKS
+#define OV_EXCLUDE_STATIC_CALLBACKS  // the library's stdio callbacks go unused: files come as SDL_RWops
 #include <vorbis/vorbisfile.h>
 
 #include "platform/sdl/audio/PcmDecoder.h"

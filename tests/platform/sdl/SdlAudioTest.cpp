@@ -10,10 +10,10 @@
 
 namespace {
 
-// Whether the device is sent a non-silent buffer within `seconds`.
-bool Heard(const platform::SdlAudio& audio, double seconds = 2) {
+// Whether the device is sent a buffer that is `loud` (or silent) within `seconds`.
+bool Sent(const platform::SdlAudio& audio, bool loud, double seconds = 2) {
     for (Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000); SDL_GetTicks64() < end; SDL_Delay(5))
-        if (audio.OutputPeak() > 0) return true;
+        if ((audio.OutputPeak() > 0) == loud) return true;
     return false;
 }
 
@@ -48,19 +48,20 @@ TEST_F(SdlAudioTest, MusicAndSoundsReachTheDeviceAtTheirVolumes) {
     EXPECT_FLOAT_EQ(audio->SoundVolume(), 0);
     audio->PlayMusic("BGM", true);
     audio->PlaySound("Button");
-    EXPECT_FALSE(Heard(*audio, 0.2));
+    EXPECT_FALSE(Sent(*audio, true, 0.2));
 
     audio->SetMusicVolume(3);
     EXPECT_FLOAT_EQ(audio->MusicVolume(), 1);
-    EXPECT_TRUE(Heard(*audio));
+    EXPECT_TRUE(Sent(*audio, true));
     EXPECT_EQ(audio->CurrentMusic(), "BGM");
 
     audio->StopMusic();
     EXPECT_EQ(audio->CurrentMusic(), "");
+    ASSERT_TRUE(Sent(*audio, false));
     audio->SetSoundVolume(0.5f);
     audio->PlaySound("Button");
     audio->PlaySound("Button");  // overlapping sounds mix
-    EXPECT_TRUE(Heard(*audio));
+    EXPECT_TRUE(Sent(*audio, true));
 }
 
 TEST_F(SdlAudioTest, MissingAndUnreadableClipsAreLoggedOnceAndTheRestPlays) {
@@ -76,10 +77,10 @@ TEST_F(SdlAudioTest, MissingAndUnreadableClipsAreLoggedOnceAndTheRestPlays) {
     EXPECT_EQ(mLog.Count("Audio clip missing: ../audio/BGM"), 1u);
     EXPECT_EQ(mLog.Count("Sound CutSound unreadable: "), 1u);
     EXPECT_EQ(mLog.Count("Music CutMusic unreadable: "), 1u);
-    EXPECT_FALSE(Heard(*audio, 0.2));
+    EXPECT_FALSE(Sent(*audio, true, 0.2));
 
     audio->PlaySound("Button");
-    EXPECT_TRUE(Heard(*audio));
+    EXPECT_TRUE(Sent(*audio, true));
 }
 
 TEST_F(SdlAudioTest, WithoutADeviceItStaysSilentButKeepsItsState) {
