@@ -1,45 +1,62 @@
 #include "platform/sdl/audio/SdlAudio.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
-#include <cmath>
 #include <filesystem>
 
 #include "platform/AssetPath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/audio/MusicStream.h"
+#include "platform/sdl/audio/PcmDecoder.h"
+#include "platform/sdl/audio/SoundClip.h"
 
 namespace platform {
-namespace {
-
-int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
-
-}  // namespace
 
 SdlAudio::SdlAudio() {
     mSubsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!mSubsystem || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_AudioSpec wanted{}, given{};
+    wanted.freq = 44100;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = AudioMixer::CHANNELS;
+    wanted.samples = 1024;
+    wanted.callback = Fill;
+    wanted.userdata = this;
+    // The device's own rate spares SDL a second resampling: clips are converted to it once.
+    if (mSubsystem)
+        mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &given,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (!mDevice) {
         Log::Write(LogLevel::Warning, fmt::format("No audio device, playing silently: {}", SDL_GetError()));
         return;
     }
-    mOpen = true;
-    Mix_AllocateChannels(16);  // overlapping sounds mix
-    Mix_VolumeMusic(MixVolume(mMusicVolume));
-    Mix_Volume(-1, MixVolume(mSoundVolume));
+    mRate = given.freq;
+    SDL_PauseAudioDevice(mDevice, 0);
 }
 
 SdlAudio::~SdlAudio() {
-    if (mOpen) {
-        Mix_HaltMusic();
-        Mix_HaltChannel(-1);
-    }
-    if (mMusicData) Mix_FreeMusic(mMusicData);
-    for (auto& [name, chunk] : mChunks)
-        if (chunk) Mix_FreeChunk(chunk);
-    if (mOpen) Mix_CloseAudio();
+    if (mDevice) SDL_CloseAudioDevice(mDevice);
     if (mSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Fill(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->mMixer.Mix(reinterpret_cast<int16_t*>(stream),
+                                             bytes / static_cast<int>(AudioMixer::CHANNELS * sizeof(int16_t)));
+}
+
+template <class Change>
+void SdlAudio::Locked(Change&& change) {
+    if (mDevice) SDL_LockAudioDevice(mDevice);
+    change();
+    if (mDevice) SDL_UnlockAudioDevice(mDevice);
+}
+
+int SdlAudio::OutputPeak() const {
+    SDL_LockAudioDevice(mDevice);
+    const int peak = mMixer.Peak();
+    SDL_UnlockAudioDevice(mDevice);
+    return peak;
 }
 
 std::string SdlAudio::ClipFile(const std::string& clip) {
@@ -56,48 +73,50 @@ std::string SdlAudio::ClipFile(const std::string& clip) {
 void SdlAudio::PlayMusic(const std::string& clip, bool loop) {
     StopMusic();
     mMusic = clip;
-    if (!mOpen) return;
+    if (!mDevice) return;
     std::string path = ClipFile(clip);
     if (path.empty()) return;
-    mMusicData = Mix_LoadMUS(path.c_str());
-    if (!mMusicData) {
-        Log::Write(LogLevel::Warning, fmt::format("Music {} unreadable: {}", clip, Mix_GetError()));
+    std::string error;
+    auto decoder = PcmDecoder::Open(path, error);
+    auto stream = decoder ? MusicStream::Open(std::move(decoder), mRate, loop, error) : nullptr;
+    if (!stream) {
+        Log::Write(LogLevel::Warning, fmt::format("Music {} unreadable: {}", clip, error));
         return;
     }
-    Mix_PlayMusic(mMusicData, loop ? -1 : 1);
+    Locked([&] { mMixer.SetMusic(std::move(stream)); });
 }
 
 void SdlAudio::StopMusic() {
     mMusic.clear();
-    if (!mMusicData) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(mMusicData);
-    mMusicData = nullptr;
+    std::unique_ptr<MusicStream> stopped;
+    Locked([&] { stopped = mMixer.SetMusic(nullptr); });
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& clip) {
-    if (auto it = mChunks.find(clip); it != mChunks.end()) return it->second;
-    std::string path = ClipFile(clip);
-    Mix_Chunk* chunk = path.empty() ? nullptr : Mix_LoadWAV(path.c_str());
-    if (!path.empty() && !chunk)
-        Log::Write(LogLevel::Warning, fmt::format("Sound {} unreadable: {}", clip, Mix_GetError()));
-    mChunks[clip] = chunk;
-    return chunk;
+std::shared_ptr<const SoundClip> SdlAudio::Clip(const std::string& clip) {
+    if (auto it = mClips.find(clip); it != mClips.end()) return it->second;
+    std::shared_ptr<const SoundClip> sound;
+    if (std::string path = ClipFile(clip); !path.empty()) {
+        std::string error;
+        auto decoder = PcmDecoder::Open(path, error);
+        if (decoder) sound = SoundClip::Decode(*decoder, mRate, error);
+        if (!sound) Log::Write(LogLevel::Warning, fmt::format("Sound {} unreadable: {}", clip, error));
+    }
+    return mClips[clip] = sound;
 }
 
 void SdlAudio::PlaySound(const std::string& clip) {
-    if (!mOpen) return;
-    if (Mix_Chunk* chunk = Chunk(clip)) Mix_PlayChannel(-1, chunk, 0);
+    if (!mDevice) return;
+    if (auto sound = Clip(clip)) Locked([&] { mMixer.Play(std::move(sound)); });
 }
 
 void SdlAudio::SetMusicVolume(float volume) {
     mMusicVolume = HeadlessAudio::ClampVolume(volume);
-    if (mOpen) Mix_VolumeMusic(MixVolume(mMusicVolume));
+    Locked([&] { mMixer.SetMusicVolume(mMusicVolume); });
 }
 
 void SdlAudio::SetSoundVolume(float volume) {
     mSoundVolume = HeadlessAudio::ClampVolume(volume);
-    if (mOpen) Mix_Volume(-1, MixVolume(mSoundVolume));
+    Locked([&] { mMixer.SetSoundVolume(mSoundVolume); });
 }
 
 }  // namespace platform
