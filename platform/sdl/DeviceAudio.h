@@ -7,7 +7,7 @@
 namespace platform {
 
 // The window's sound: it keeps what the game asks (music, volumes) and loads the audio library
-// (the mixer and its codecs) only once something is to be heard, a volume above zero, and the
+// (the mixer and its decoder) only once something is to be heard, a volume above zero, and the
 // system has an audio device; until then, and without a device, it stays silent.
 class DeviceAudio : public Audio {
 public:
