@@ -22,7 +22,8 @@ namespace {
 // What rasterising costs, measured on the shipped art: parsing takes ~80 µs per KB of SVG
 // (bg_farm, 100 KB, takes 8 ms even for a 64-pixel probe; 11 KB of bg_level 1.5 ms) and drawing
 // ~10–15 ns per pixel asked (an icon of 1 KB takes 0.2 ms at 64², 1 ms at 256², 11–15 ms at
-// 1024²). Reading a kept raster back takes a tenth of a millisecond and ~1 ns a byte. From 8 KB
+// 1024²). Reading a kept raster back takes some 30 µs and ~0.7 ns a byte (bg_farm: 1.5 ms for
+// 559 × 1024, against 45 ms to draw it; its probe 35 µs, against 8.7 ms). From 8 KB
 // of SVG or 256² pixels art takes a millisecond or more, several times its reading; smaller art
 // is drawn about as fast as it is read, and would only fill the folder.
 constexpr uint64_t COSTLY_SOURCE_BYTES = 8u << 10;
