@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Engine.h"
 #include "platform/draw/SurfaceRaster.h"
 #include "platform/draw/TextureUpload.h"
 #include "platform/ui/Label.h"
@@ -38,6 +39,7 @@ void SdlRenderer::BeginFrame(const std::string& dataPath, int& w, int& h) {
     SDL_GetRendererOutputSize(mRenderer, &w, &h);
     mView.Fit(static_cast<float>(w), static_cast<float>(h));
     mSprites.SetRoot(dataPath);
+    mSprites.SetStore(Engine::Get().PersistentDataPath());
     mTexts.SetRoot(dataPath);
     mSprites.NextFrame();
     mTexts.NextFrame();

@@ -107,6 +107,10 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int heig
         Log::Write(LogLevel::Warning, fmt::format("Sprite name refused: \"{}\"", name));
         return nullptr;
     }
+    // The art's identity is read before the art itself: an edit in between is made anew.
+    RasterStore::Source source;
+    const bool keep = mStore.Wants(path, width, height, source);
+    if (SDL_Surface* kept = keep ? mStore.Find(name, width, height, source) : nullptr) return kept;
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) {
         Log::Write(LogLevel::Warning, fmt::format("Sprite missing: {}", name));
@@ -114,6 +118,8 @@ SDL_Surface* SpriteCache::Rasterise(const std::string& name, int width, int heig
     }
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, width, height);
     SDL_RWclose(file);
+    ++mRasterised;
+    if (surface && keep) mStore.Keep(name, width, height, source, surface);
     if (!surface) Log::Write(LogLevel::Warning, fmt::format("Sprite unreadable: {} ({})", name, IMG_GetError()));
     return surface;
 }

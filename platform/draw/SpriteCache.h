@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/draw/RasterStore.h"
 #include "platform/draw/TextureCache.h"
 
 namespace platform {
@@ -12,7 +13,8 @@ namespace platform {
 // Sprite art rasterised from <data>/sprites/<name>.svg at the size it is shown, so it stays
 // crisp at any window size. Sizes are rounded up to a few steps to keep tweens from
 // rasterising every frame. Art of one flat colour looks the same at any size: it is rasterised
-// small and stretched (a veil over a wide window would otherwise take megabytes).
+// small and stretched (a veil over a wide window would otherwise take megabytes). Costly
+// rasters, the probe that tells flat art included, are kept between runs (see RasterStore).
 class SpriteCache {
 public:
     // Little beyond what the last frame drew: a board growing in makes a raster every few frames,
@@ -24,6 +26,8 @@ public:
 
     // Changing the data folder forgets everything loaded from the old one.
     void SetRoot(const std::string& dataPath);
+    // The player's folder, where costly rasters are kept between runs; "" keeps none.
+    void SetStore(const std::string& persistentPath) { mStore.SetFolder(persistentPath); }
     // The sprite for about width × height pixels; nullptr when it is missing or unreadable
     // (logged once per name). `opaque`, when given, receives its fully opaque part.
     SDL_Texture* Get(const std::string& name, float width, float height, SDL_FRect* opaque = nullptr);
@@ -42,6 +46,8 @@ public:
     // Textures made so far, and the texture memory held.
     uint64_t Created() const { return mTextures.Insertions(); }
     size_t Bytes() const { return mTextures.Bytes(); }
+    // Rasters drawn from their art so far (those read back from the store aside).
+    uint64_t Rasterised() const { return mRasterised; }
 
     // The pixel size a request is rasterised at.
     static int Bucket(float pixels);
@@ -60,6 +66,8 @@ private:
     SDL_Renderer* mRenderer;
     std::string mRoot;
     TextureCache mTextures;
+    RasterStore mStore;
+    uint64_t mRasterised = 0;
     std::unordered_set<std::string> mMissing;
     std::unordered_map<std::string, bool> mFlat;  // by name: the art is one flat colour
 };
