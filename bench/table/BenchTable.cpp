@@ -183,7 +183,9 @@ int main(int argc, char** argv) {
     // A returning player: the first run creates the install.
     Spawn({game, "--headless", "--frames", "1", "--data-dir", data});
     const fs::path script = work / "main-view.txt";
-    std::ofstream(script) << "wait-started\nframes 1\nquit\n";
+    // Quit in the frame that first has the game started and the main view open: that frame is
+    // still drawn and shown before the loop ends.
+    std::ofstream(script) << "wait-started\nwait-open MainView\nquit\n";
     bool scripted = true;
     // Each until its frame is shown: the game logs its peak memory as its frames end, before it
     // closes its stores and its sound device (which alone waits out two audio buffers).
