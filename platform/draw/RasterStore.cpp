@@ -27,7 +27,7 @@ namespace {
 // of SVG or 256² pixels art takes a millisecond or more, several times its reading; smaller art
 // is drawn about as fast as it is read, and would only fill the folder.
 constexpr uint64_t COSTLY_SOURCE_BYTES = 8u << 10;
-constexpr int64_t COSTLY_PIXELS = 256 * 256;
+constexpr int64_t COSTLY_PIXELS = int64_t{256} * 256;
 constexpr int MAX_SIDE = 16384;
 constexpr size_t MAX_FILE_NAME = 200;  // of the escaped sprite name, well within a file name's limit
 constexpr char EXTENSION[] = ".raster";

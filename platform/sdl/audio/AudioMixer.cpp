@@ -35,21 +35,21 @@ void AudioMixer::Mix(int16_t* out, int frames) {
     mPeak = 0;
     while (frames > 0) {
         const int count = std::min(frames, CHUNK);
-        std::array<float, CHUNK * CHANNELS> sum{};
+        std::array<float, size_t{CHUNK} * CHANNELS> sum{};
         AddMusic(sum.data(), count);
         for (Voice& voice : mVoices) AddVoice(voice, sum.data(), count);
         for (int i = 0; i < count * CHANNELS; ++i) {
             out[i] = Saturate(sum[i]);
             mPeak = std::max(mPeak, std::abs(int{out[i]}));
         }
-        out += count * CHANNELS;
+        out += static_cast<ptrdiff_t>(count) * CHANNELS;
         frames -= count;
     }
 }
 
 void AudioMixer::AddMusic(float* sum, int frames) {
     if (!mMusic) return;
-    std::array<int16_t, CHUNK * CHANNELS> music;
+    std::array<int16_t, size_t{CHUNK} * CHANNELS> music;
     const int got = mMusic->Read(music.data(), frames);
     for (int i = 0; i < got * CHANNELS; ++i) sum[i] += music[i] * mMusicVolume;
 }

@@ -21,7 +21,7 @@ int MusicStream::Read(int16_t* out, int frames) {
     int done = mConverter.Get(out, frames);
     while (done < frames && !mEnded) {
         Feed();
-        done += mConverter.Get(out + done * AudioMixer::CHANNELS, frames - done);
+        done += mConverter.Get(out + static_cast<ptrdiff_t>(done) * AudioMixer::CHANNELS, frames - done);
     }
     return done;
 }

@@ -22,7 +22,7 @@ std::shared_ptr<const SoundClip> SoundClip::Decode(PcmDecoder& decoder, int rate
         }
     }
     converter.Flush();
-    std::vector<int16_t> samples(converter.Available() * AudioMixer::CHANNELS);
+    std::vector<int16_t> samples(static_cast<size_t>(converter.Available()) * AudioMixer::CHANNELS);
     converter.Get(samples.data(), converter.Available());
     return std::make_shared<const SoundClip>(std::move(samples));
 }
