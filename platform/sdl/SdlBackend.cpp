@@ -142,13 +142,17 @@ void SdlBackend::ToggleFullscreen() {
 
 SdlBackend::~SdlBackend() {
     if (mWindow && !mPlacePath.empty()) Place().Write(mPlacePath);
-    mAudio.reset();
     // Over a lost connection nothing of the window can be taken down any more.
-    if (DisplayLoss::Happened()) return;
-    mDraw.reset();  // its textures belong to the renderer
-    if (mRenderer) SDL_DestroyRenderer(mRenderer);
-    if (mWindow) SDL_DestroyWindow(mWindow);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    const bool lost = DisplayLoss::Happened();
+    // The window goes before the sound: closing the device waits out its last two buffers, and
+    // the player should not watch a window that has quit.
+    if (!lost) {
+        mDraw.reset();  // its textures belong to the renderer
+        if (mRenderer) SDL_DestroyRenderer(mRenderer);
+        if (mWindow) SDL_DestroyWindow(mWindow);
+    }
+    mAudio.reset();
+    if (!lost) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 Viewport SdlBackend::WindowFit(Vec2& windowSize) const {
