@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
 #include <unordered_set>
 #include <vector>
 
@@ -76,27 +77,27 @@ uint64_t Sum(uint64_t sum, const void* data, size_t bytes) {
     return sum;
 }
 
-bool ReadAll(int fd, void* data, size_t bytes) {
-    auto* p = static_cast<char*>(data);
+// The checksum a file ends with: over its header, the sprite's name and the pixels.
+uint64_t FileSum(const Header& h, const std::string& name, const void* pixels) {
+    return Sum(Sum(Sum(SUM_START, &h, sizeof h), name.data(), name.size()), pixels, PixelBytes(h.width, h.height));
+}
+
+// All `bytes` through `transfer` (read or write), resumed after a signal; false on an error or
+// an early end.
+template <class Byte, class Transfer>
+bool Whole(int fd, Byte* data, size_t bytes, Transfer transfer) {
+    auto* p = reinterpret_cast<std::conditional_t<std::is_const_v<Byte>, const char, char>*>(data);
     while (bytes > 0) {
-        const ssize_t got = ::read(fd, p, bytes);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return false;
-        p += got, bytes -= static_cast<size_t>(got);
+        const ssize_t done = transfer(fd, p, bytes);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        p += done, bytes -= static_cast<size_t>(done);
     }
     return true;
 }
 
-bool WriteAll(int fd, const void* data, size_t bytes) {
-    const auto* p = static_cast<const char*>(data);
-    while (bytes > 0) {
-        const ssize_t put = ::write(fd, p, bytes);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        p += put, bytes -= static_cast<size_t>(put);
-    }
-    return true;
-}
+bool ReadAll(int fd, void* data, size_t bytes) { return Whole(fd, data, bytes, ::read); }
+bool WriteAll(int fd, const void* data, size_t bytes) { return Whole(fd, data, bytes, ::write); }
 
 bool EndsWith(const std::string& text, std::string_view end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -132,8 +133,7 @@ SDL_Surface* Read(int fd, const std::string& name, int width, int height, const 
     if (!raster || raster->pitch != h.width * 4 || !ReadAll(fd, stored.data(), stored.size()) ||
         !ReadAll(fd, raster->pixels, PixelBytes(h.width, h.height)) || !ReadAll(fd, &sum, sizeof sum)) {
         problem.reason = raster ? "cannot be read" : fmt::format("holds pixels of no known format ({})", h.format);
-    } else if (Sum(Sum(Sum(SUM_START, &h, sizeof h), stored.data(), stored.size()), raster->pixels,
-                   PixelBytes(h.width, h.height)) != sum) {
+    } else if (FileSum(h, stored, raster->pixels) != sum) {
         problem.reason = "fails its checksum";
     } else if (stored != name || h.askedWidth != width || h.askedHeight != height) {
         problem.reason = "holds another sprite";
@@ -217,8 +217,7 @@ void RasterStore::Keep(const std::string& name, int width, int height, const Sou
     h.width = raster->w, h.height = raster->h;
     h.nameBytes = static_cast<uint32_t>(name.size());
     if (FileBytes(h) > mBound || !MakeFolder()) return;
-    const uint64_t sum =
-        Sum(Sum(Sum(SUM_START, &h, sizeof h), name.data(), name.size()), raster->pixels, PixelBytes(h.width, h.height));
+    const uint64_t sum = FileSum(h, name, raster->pixels);
 
     // Written aside and renamed into place: a run that ends halfway leaves no part of a file
     // under the real name. Not synced: a file lost to a power cut fails its checksum.
