@@ -158,12 +158,12 @@ std::unordered_set<std::string>& Reported() {
 }  // namespace
 
 void RasterStore::SetFolder(const std::string& persistentPath) {
-    const std::string parent = persistentPath.empty() ? "" : persistentPath + "/cache";
-    if (parent == mParent) return;
-    mParent = parent;
-    mFolder = parent.empty() ? "" : parent + "/sprites";
+    if (persistentPath == mPersistent) return;  // asked every frame
+    mPersistent = persistentPath;
+    mParent = persistentPath.empty() ? "" : persistentPath + "/cache";
+    mFolder = persistentPath.empty() ? "" : mParent + "/sprites";
     mMade = false;
-    mWritable = !parent.empty();
+    mWritable = !persistentPath.empty();
 }
 
 bool RasterStore::Wants(const std::string& svgPath, int width, int height, Source& source) const {

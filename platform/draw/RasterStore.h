@@ -50,6 +50,7 @@ private:
     void Evict(const std::string& kept) const;
 
     uint64_t mBound;
+    std::string mPersistent;
     std::string mParent;  // <persistent>/cache
     std::string mFolder;  // <persistent>/cache/sprites
     bool mMade = false;
