@@ -8,5 +8,6 @@ void ZRKHttp::requestByURL(const std::string& url) { ZRKTaskHelper::StartTask(Co
 platform::Task ZRKHttp::CoRequest(std::shared_ptr<const HttpWorker::Request> request) {
     const HttpWorker::Request* watched = request.get();
     co_await platform::WaitUntil([watched] { return watched->done.load(std::memory_order_acquire); });
-    if (!request->error.empty()) ZRKTools::Log("http request failed : {0} : {1}", request->error, request->url);
+    // The error alone: a report's query string carries the device token.
+    if (!request->error.empty()) ZRKTools::Log("http request failed : {0}", request->error);
 }

@@ -42,14 +42,15 @@ TEST_F(ZRKHttpTest, RequestsOfOneFrameAllArriveExactlyAsGivenAndLogNothing) {
     EXPECT_EQ(Failures(), 0u);
 }
 
-TEST_F(ZRKHttpTest, EachFailureLogsOneLineWithItsErrorText) {
+TEST_F(ZRKHttpTest, EachFailureLogsOneLineWithItsErrorTextAndNotTheQuery) {
     LoopbackServer server;
     struct Case {
         std::string url, text;
     };
+    const std::string query = "?table=t&token=device-token-5e0c";
     const std::vector<Case> cases = {
-        {"http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/r", "Couldn't connect"},
-        {server.Url("/refuse"), "HTTP 400: bad option"},
+        {"http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/r" + query, "Couldn't connect"},
+        {server.Url("/refuse" + query), "HTTP 400: bad option"},
     };
     for (const Case& c : cases) {
         mLog.Clear();
@@ -58,6 +59,7 @@ TEST_F(ZRKHttpTest, EachFailureLogsOneLineWithItsErrorText) {
         Frames(30);
         EXPECT_EQ(Failures(), 1u) << c.url;
         EXPECT_TRUE(mLog.Contains(c.text)) << c.url;
+        EXPECT_FALSE(mLog.Contains("device-token-5e0c")) << c.url;
     }
 }
 
