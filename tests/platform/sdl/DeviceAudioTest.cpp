@@ -18,13 +18,15 @@ protected:
 };
 
 TEST_F(DeviceAudioTest, TheAudioLibraryLoadsOnlyOnceSomethingIsToBeHeard) {
+    // A library once loaded stays for the process: a repeated run starts with it.
+    const bool loadedBefore = Plugin::Loaded(DeviceAudio::FILE_NAME);
     DeviceAudio audio;
     audio.SetMusicVolume(0);
     audio.SetSoundVolume(0);
     audio.PlayMusic("BGM_Main", true);
     audio.PlaySound("Click");
     EXPECT_FALSE(audio.Playing());
-    EXPECT_FALSE(Plugin::Loaded(DeviceAudio::FILE_NAME));
+    EXPECT_EQ(Plugin::Loaded(DeviceAudio::FILE_NAME), loadedBefore);
     EXPECT_EQ(audio.CurrentMusic(), "BGM_Main");
 
     audio.SetSoundVolume(0.5f);  // sound on: the next sound needs the device
