@@ -16,6 +16,13 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f
 
 constexpr SDL_FRect SOLID{0, 0, 1, 1};
 
+// A scale rounded up to eight steps an octave, 1 among them: text under a scale tween is set
+// a few times, not in every frame, and drawn at most 9% smaller than it was set.
+float ScaleStep(float scale) {
+    if (!(scale > 0)) return scale;
+    return std::exp2(std::ceil(std::log2(scale) * 8.f - 1e-4f) / 8.f);
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target)
@@ -67,12 +74,12 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     BeginFrame(dataPath, w, h);
 
     mQuads.Clear();
-    const uint64_t created = mSprites.Created() + mTexts.Created();
+    const uint64_t created = TexturesMade();
     Collect(scene);
     mQuads.Occlude();
     // What moves under opaque art changes nothing. A texture made during this frame may reuse an
     // evicted one's address: such a frame is drawn.
-    if (skipUnchanged && created == mSprites.Created() + mTexts.Created() && w == mShownWidth && h == mShownHeight &&
+    if (skipUnchanged && created == TexturesMade() && w == mShownWidth && h == mShownHeight &&
         mQuads.SamePicture(mShown))
         return false;
     std::swap(mQuads, mShown);
@@ -169,7 +176,7 @@ bool SdlRenderer::DrawRaster(const std::string& name, float w, float h, const Dr
 
 void SdlRenderer::DrawLabel(const DrawItem& item) {
     const Label& label = *item.label;
-    float pixelScale = mView.Scale() * item.world.ScaleY();
+    float pixelScale = mView.Scale() * ScaleStep(item.world.ScaleY());
     int pixelSize = static_cast<int>(std::lround(label.fontSize * pixelScale));
     int wrap = std::max(0, static_cast<int>(std::lround((item.r - item.l) * pixelScale)));
     SDL_Texture* fill = mTexts.Get(label.text, pixelSize, label.bold, label.align, wrap);

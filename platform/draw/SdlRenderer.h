@@ -43,6 +43,8 @@ public:
     }
     // Texture memory held for art and text, in bytes.
     size_t TextureBytes() const { return mSprites.Bytes() + mTexts.Bytes(); }
+    // Textures made for art and text so far.
+    uint64_t TexturesMade() const { return mSprites.Created() + mTexts.Created(); }
 
     static constexpr SDL_Color BACKGROUND{168, 207, 130, 255};
     static constexpr SDL_Color BARS{24, 30, 24, 255};
