@@ -49,7 +49,7 @@ void QuadList::Add(SDL_Texture* texture, const SDL_Vertex (&v)[4], const SDL_Rec
     SDL_Rect bounds{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, 0, 0};
     bounds.w = static_cast<int>(std::ceil(x1)) + 1 - bounds.x;
     bounds.h = static_cast<int>(std::ceil(y1)) + 1 - bounds.y;
-    Quad q{texture, {v[0], v[1], v[2], v[3]}, {}, {}};
+    Quad q{texture, {v[0], v[1], v[2], v[3]}, clip, {}, {}};
     if (!SDL_IntersectRect(&clip, &bounds, &q.clip)) return;
     SDL_Rect cover = Cover(v, opaque);
     if (!SDL_IntersectRect(&cover, &q.clip, &q.cover)) q.cover = {0, 0, 0, 0};
@@ -131,16 +131,33 @@ long long QuadList::Pixels() const {
     return n;
 }
 
-void QuadList::Draw(SDL_Renderer* renderer) const {
+SDL_Rect QuadList::Scissor(const Piece& p, int w, int h) const {
+    const Quad& q = mQuads[p.quad];
+    if (!SDL_RectEquals(&p.clip, &q.clip)) return p.clip;  // a band left by art drawn over it
+    // The quad touches nothing beyond its bounds: clipped to the clip it was given, it paints
+    // what its narrowed clip lets it; the output clips by itself.
+    const SDL_Rect output{0, 0, w, h};
+    return SDL_RectEquals(&q.given, &output) ? SDL_Rect{0, 0, 0, 0} : q.given;
+}
+
+size_t QuadList::Draw(SDL_Renderer* renderer) const {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    // A GL driver keeps a copy of its state for every change within a frame, so quads share
+    // their clip wherever the picture allows: a clip per quad costs tens of kilobytes each.
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
     SDL_Rect current{0, 0, -1, -1};
+    size_t clips = 0;
     for (const Piece& p : mPieces) {
-        if (!SDL_RectEquals(&p.clip, &current)) {
-            current = p.clip;
-            SDL_RenderSetClipRect(renderer, &current);
+        const SDL_Rect scissor = Scissor(p, w, h);
+        if (!SDL_RectEquals(&scissor, &current)) {
+            current = scissor;
+            SDL_RenderSetClipRect(renderer, Empty(current) ? nullptr : &current);
+            ++clips;
         }
         SDL_RenderGeometry(renderer, mQuads[p.quad].texture, mQuads[p.quad].v, 4, indices, 6);
     }
+    return clips;
 }
 
 void QuadList::Draw(SurfaceRaster& raster) const {

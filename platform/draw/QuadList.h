@@ -28,8 +28,8 @@ public:
     bool Hides(const SDL_Rect& rect);
     // Whether both draw the same (what Occlude left of them: textures, corners, colours, clips).
     bool SamePicture(const QuadList& other) const;
-    // Draws what Occlude left.
-    void Draw(SDL_Renderer* renderer) const;
+    // Draws what Occlude left, giving the times it set the renderer's clip.
+    size_t Draw(SDL_Renderer* renderer) const;
     void Draw(SurfaceRaster& raster) const;
     // The draw calls Occlude left, and the pixels they clip to.
     size_t Draws() const { return mPieces.size(); }
@@ -39,7 +39,8 @@ private:
     struct Quad {
         SDL_Texture* texture;
         SDL_Vertex v[4];
-        SDL_Rect clip;
+        SDL_Rect given;  // the clip it was added with
+        SDL_Rect clip;   // that clip narrowed to the quad's bounds
         SDL_Rect cover;  // pixels this quad surely paints opaque; empty if none
     };
     struct Piece {
@@ -47,6 +48,9 @@ private:
         SDL_Rect clip;
     };
     static SDL_Rect Cover(const SDL_Vertex (&v)[4], const SDL_FRect& opaque);
+    // The clip a renderer needs for a piece on an output of w × h: the piece's own where art
+    // over it cut it, else the clip its quad was given, none (empty) when that is the output.
+    SDL_Rect Scissor(const Piece& p, int w, int h) const;
     void CutAll(const SDL_Rect& cover);  // mLeft less `cover`
 
     std::vector<Quad> mQuads;

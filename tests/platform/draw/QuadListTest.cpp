@@ -146,10 +146,13 @@ TEST(QuadListTest, DrawsTheSamePixelsAsDrawingEverything) {
         }
         if (throughList) {
             list.Occlude();
-            if (raster)
+            if (raster) {
                 list.Draw(surface);
-            else
-                list.Draw(r);
+            } else {
+                // None for the output's quads, the panel's for those inside, one for the band the
+                // backdrop's art leaves of the quad under it: clips are shared, not one a quad.
+                EXPECT_EQ(list.Draw(r), 3u);
+            }
             EXPECT_LT(list.Draws(), std::size(shapes));
         }
         SDL_RenderPresent(r);
