@@ -40,7 +40,20 @@ void SdlRenderer::SetTarget(SDL_Surface* target) {
     }
 }
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (mWhite) SDL_DestroyTexture(mWhite);
+}
+
+SDL_Texture* SdlRenderer::White() {
+    if (!mWhite) {
+        SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!pixel) return nullptr;
+        SDL_FillRect(pixel, nullptr, 0xffffffff);
+        mWhite = TextureUpload::Make(mRenderer, pixel);
+        SDL_FreeSurface(pixel);
+    }
+    return mWhite;
+}
 
 void SdlRenderer::BeginFrame(const std::string& dataPath, int& w, int& h) {
     SDL_GetRendererOutputSize(mRenderer, &w, &h);
@@ -224,7 +237,7 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float
     if (mThrough)
         mRaster->Quad(texture, v, mClip);
     else
-        mQuads.Add(texture, v, mClip, opaque);
+        mQuads.Add(texture || mRaster ? texture : White(), v, mClip, opaque);
 }
 
 }  // namespace platform

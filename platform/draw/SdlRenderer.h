@@ -69,7 +69,11 @@ private:
     // too large for the caches is never held twice over; false when it could not be.
     bool DrawRaster(const std::string& name, float w, float h, const DrawItem& item, float r, float u0, float u1);
 
+    // A white pixel: plain rectangles drawn by the renderer as textured quads.
+    SDL_Texture* White();
+
     SDL_Renderer* mRenderer;
+    SDL_Texture* mWhite = nullptr;
     std::unique_ptr<SurfaceRaster> mRaster;  // when drawing onto a surface ourselves
     Viewport mView;
     SpriteCache mSprites;
