@@ -36,7 +36,7 @@ void Resources::RegisterComponent(const std::string& type, Factory factory) { Fa
 
 bool Resources::Request::IsDone() const { return Engine::Get().GetClock().FrameCount() >= readyFrame; }
 
-std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, std::string& error) {
+std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, std::string& error, bool keep) {
     if (auto it = mCache.find(name); it != mCache.end()) return it->second;
     std::ifstream in(Engine::Get().DataPath() + "/templates/" + name + ".json");
     for (size_t i = 0; !in && i < mRoots.size(); ++i) in = std::ifstream(mRoots[i] + "/" + name + ".json");
@@ -48,7 +48,7 @@ std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, 
         std::ostringstream text;
         text << in.rdbuf();
         auto asset = std::make_shared<const Json>(JsonText::Parse(text.str()));
-        mCache[name] = asset;
+        if (keep) mCache[name] = asset;
         return asset;
     } catch (const Json::exception& e) {
         error = "template " + name + " is malformed: " + e.what();
@@ -67,14 +67,16 @@ std::shared_ptr<Resources::Request> Resources::LoadAsync(const std::string& name
     auto req = std::make_shared<Request>();
     req->name = name;
     req->readyFrame = Engine::Get().GetClock().FrameCount() + 1;
-    req->asset = Read(name, req->error);
+    // A screen's template: read once, since the screen it builds stays for the run (or goes
+    // with the cache when it is destroyed), so its parsed tree is not kept after the build.
+    req->asset = Read(name, req->error, false);
     if (!req->asset) Log::Write(LogLevel::Error, req->error);
     return req;
 }
 
 std::shared_ptr<const Resources::Json> Resources::Load(const std::string& name) {
     std::string error;
-    auto asset = Read(name, error);
+    auto asset = Read(name, error, true);
     if (!asset) Log::Write(LogLevel::Error, error);
     return asset;
 }

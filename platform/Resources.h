@@ -12,7 +12,8 @@ namespace platform {
 class Node;
 
 // Object templates: JSON node trees under <data>/templates/<name>.json, loaded by resource
-// name ("UI/Level", "HexagonTemplate"), cached for the run, instantiated into the scene.
+// name ("UI/Level", "HexagonTemplate"), instantiated into the scene; those instantiated again
+// and again are cached for the run.
 //
 //   { "name": "BtnOk", "active": true, "pos": [0, -200], "rot": 0, "scale": [1, 1],
 //     "components": [ {"type": "Sprite", "sprite": "btn_green", "w": 300, "h": 110} ],
@@ -33,9 +34,10 @@ public:
         bool IsDone() const;
     };
 
-    // Finishes on a later frame, as an engine's asynchronous load does.
+    // Finishes on a later frame, as an engine's asynchronous load does; the template is not kept
+    // in the cache (it builds a screen, once), though one cached already is used.
     std::shared_ptr<Request> LoadAsync(const std::string& name);
-    // Loads at once; nothing (and a logged error) when missing or malformed.
+    // Loads at once, kept in the cache; nothing (and a logged error) when missing or malformed.
     std::shared_ptr<const Json> Load(const std::string& name);
 
     // Builds the node tree of a template under `parent`.
@@ -51,7 +53,8 @@ public:
     void AddRoot(std::string folder) { mRoots.push_back(std::move(folder)); }
 
 private:
-    std::shared_ptr<const Json> Read(const std::string& name, std::string& error);
+    // The parsed template, from the cache or read (and kept there when `keep`).
+    std::shared_ptr<const Json> Read(const std::string& name, std::string& error, bool keep);
     std::map<std::string, std::shared_ptr<const Json>> mCache;
     std::vector<std::string> mRoots;
 };
