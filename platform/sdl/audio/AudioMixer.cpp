@@ -57,8 +57,16 @@ void AudioMixer::AddMusic(float* sum, int frames) {
 void AudioMixer::AddVoice(Voice& voice, float* sum, int frames) const {
     if (!voice.clip) return;
     const size_t count = std::min<size_t>(frames, voice.clip->Frames() - voice.frame);
-    const int16_t* samples = voice.clip->Samples().data() + voice.frame * CHANNELS;
-    for (size_t i = 0; i < count * CHANNELS; ++i) sum[i] += samples[i] * mSoundVolume;
+    const int16_t* samples = voice.clip->Samples().data() + voice.frame * static_cast<size_t>(voice.clip->Channels());
+    if (voice.clip->Channels() == CHANNELS) {
+        for (size_t i = 0; i < count * CHANNELS; ++i) sum[i] += samples[i] * mSoundVolume;
+    } else {  // mono: the same on both sides
+        for (size_t f = 0; f < count; ++f) {
+            const float s = samples[f] * mSoundVolume;
+            sum[2 * f] += s;
+            sum[2 * f + 1] += s;
+        }
+    }
     voice.frame += count;
     if (voice.frame == voice.clip->Frames()) voice.clip.reset();  // a one-shot sound frees its voice
 }

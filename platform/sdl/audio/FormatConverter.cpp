@@ -1,16 +1,10 @@
 #include "platform/sdl/audio/FormatConverter.h"
 
-#include "platform/sdl/audio/AudioMixer.h"
-
 namespace platform {
-namespace {
 
-constexpr int FRAME_BYTES = AudioMixer::CHANNELS * sizeof(int16_t);
-
-}  // namespace
-
-FormatConverter::FormatConverter(const SDL_AudioSpec& from, int rate)
-    : mStream(SDL_NewAudioStream(from.format, from.channels, from.freq, AUDIO_S16SYS, AudioMixer::CHANNELS, rate)) {}
+FormatConverter::FormatConverter(const SDL_AudioSpec& from, int rate, int channels)
+    : mStream(SDL_NewAudioStream(from.format, from.channels, from.freq, AUDIO_S16SYS, channels, rate)),
+      mChannels(channels) {}
 
 FormatConverter::~FormatConverter() {
     if (mStream) SDL_FreeAudioStream(mStream);
@@ -20,11 +14,14 @@ bool FormatConverter::Put(const Uint8* data, int bytes) { return SDL_AudioStream
 
 void FormatConverter::Flush() { SDL_AudioStreamFlush(mStream); }
 
-int FormatConverter::Available() const { return SDL_AudioStreamAvailable(mStream) / FRAME_BYTES; }
+int FormatConverter::Available() const {
+    return SDL_AudioStreamAvailable(mStream) / (mChannels * static_cast<int>(sizeof(int16_t)));
+}
 
 int FormatConverter::Get(int16_t* out, int frames) {
-    const int bytes = SDL_AudioStreamGet(mStream, out, frames * FRAME_BYTES);
-    return bytes > 0 ? bytes / FRAME_BYTES : 0;
+    const int frameBytes = mChannels * static_cast<int>(sizeof(int16_t));
+    const int bytes = SDL_AudioStreamGet(mStream, out, frames * frameBytes);
+    return bytes > 0 ? bytes / frameBytes : 0;
 }
 
 }  // namespace platform

@@ -3,13 +3,16 @@
 
 #include <cstdint>
 
+#include "platform/sdl/audio/AudioMixer.h"
+
 namespace platform {
 
-// Turns PCM of a file's format into the mixer's: 16-bit stereo at the device's rate.
+// Turns PCM of a file's format into the mixer's: 16-bit at the device's rate, in `channels`
+// (the mixer's stereo, or mono for a mono clip, which the mixer spreads over both).
 class FormatConverter {
 public:
     // Check Valid(): formats SDL cannot convert leave it invalid, with SDL_GetError() telling why.
-    FormatConverter(const SDL_AudioSpec& from, int rate);
+    FormatConverter(const SDL_AudioSpec& from, int rate, int channels = AudioMixer::CHANNELS);
     ~FormatConverter();
     FormatConverter(const FormatConverter&) = delete;
     FormatConverter& operator=(const FormatConverter&) = delete;
@@ -23,8 +26,11 @@ public:
     // Up to `frames` converted frames into `out`; how many were given.
     int Get(int16_t* out, int frames);
 
+    int Channels() const { return mChannels; }
+
 private:
     SDL_AudioStream* mStream;
+    int mChannels;
 };
 
 }  // namespace platform

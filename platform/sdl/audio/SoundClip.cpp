@@ -9,7 +9,7 @@
 namespace platform {
 
 std::shared_ptr<const SoundClip> SoundClip::Decode(PcmDecoder& decoder, int rate, std::string& error) {
-    FormatConverter converter(decoder.Format(), rate);
+    FormatConverter converter(decoder.Format(), rate, decoder.Format().channels == 1 ? 1 : AudioMixer::CHANNELS);
     if (!converter.Valid()) {
         error = SDL_GetError();
         return nullptr;
@@ -22,11 +22,9 @@ std::shared_ptr<const SoundClip> SoundClip::Decode(PcmDecoder& decoder, int rate
         }
     }
     converter.Flush();
-    std::vector<int16_t> samples(static_cast<size_t>(converter.Available()) * AudioMixer::CHANNELS);
+    std::vector<int16_t> samples(static_cast<size_t>(converter.Available()) * converter.Channels());
     converter.Get(samples.data(), converter.Available());
-    return std::make_shared<const SoundClip>(std::move(samples));
+    return std::make_shared<const SoundClip>(std::move(samples), converter.Channels());
 }
-
-size_t SoundClip::Frames() const { return mSamples.size() / AudioMixer::CHANNELS; }
 
 }  // namespace platform

@@ -43,17 +43,17 @@ TEST_F(AudioDecodeTest, AnOggFileIsResampledToTheDeviceRate) {
     EXPECT_NEAR(*low, -16384, 1000);
 }
 
-TEST_F(AudioDecodeTest, AMonoWavAtAnotherRateBecomesStereoAtTheDeviceRate) {
+// Kept mono (half the memory of stereo); the mixer plays it on both sides.
+TEST_F(AudioDecodeTest, AMonoWavAtAnotherRateStaysMonoAtTheDeviceRate) {
     std::string error;
     auto decoder = PcmDecoder::Open(Write("Low.wav", WavBytes(22050, 1, std::vector<int16_t>(2205, 8000))), error);
     ASSERT_TRUE(decoder) << error;
     auto clip = SoundClip::Decode(*decoder, RATE, error);
     ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->Channels(), 1);
     EXPECT_NEAR(clip->Frames(), 4410, 10);
-    const auto& samples = clip->Samples();
-    for (size_t frame = 0; frame < clip->Frames(); ++frame)
-        ASSERT_EQ(samples[frame * 2], samples[frame * 2 + 1]) << "frame " << frame;
-    EXPECT_NEAR(samples[2000 * 2], 8000, 80);
+    EXPECT_EQ(clip->Samples().size(), clip->Frames());
+    EXPECT_NEAR(clip->Samples()[2000], 8000, 80);
 }
 
 TEST_F(AudioDecodeTest, DamagedFilesAreRefusedWithAReason) {

@@ -61,6 +61,16 @@ TEST(AudioMixerTest, SoundsAddAtTheirVolumeAndSaturateAtFullScale) {
     }
 }
 
+TEST(AudioMixerTest, AMonoSoundSoundsOnBothSidesAndEndsWithItsFrames) {
+    AudioMixer mixer;
+    mixer.Play(std::make_shared<const SoundClip>(std::vector<int16_t>(300, 1000), 1));
+    mixer.Play(Constant(2000, 600));
+    const auto out = Mixed(mixer, 600);
+    EXPECT_EQ(std::count(out.begin(), out.begin() + 600, 3000), 600);  // its 300 frames, both channels
+    EXPECT_EQ(std::count(out.begin() + 600, out.end(), 2000), 600);
+    EXPECT_EQ(mixer.Voices(), 0);
+}
+
 TEST(AudioMixerTest, MusicAddsToTheSoundsAtItsOwnVolume) {
     AudioMixer mixer;
     mixer.SetMusic(Music(std::vector<int16_t>(200, 4000), true));
