@@ -234,10 +234,13 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float
                        float u1, const Color& color, const SDL_FRect& opaque) {
     SDL_Vertex v[4];
     Corners(world, l, b, r, t, u0, u1, color, v);
-    if (mThrough)
+    if (mThrough) {
         mRaster->Quad(texture, v, mClip);
-    else
-        mQuads.Add(texture || mRaster ? texture : White(), v, mClip, opaque);
+        return;
+    }
+    // Our rasteriser fills a plain rectangle itself; a renderer draws it as a tinted white pixel.
+    if (!texture && !mRaster) texture = White();
+    mQuads.Add(texture, v, mClip, opaque);
 }
 
 }  // namespace platform

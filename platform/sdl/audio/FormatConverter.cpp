@@ -14,14 +14,11 @@ bool FormatConverter::Put(const Uint8* data, int bytes) { return SDL_AudioStream
 
 void FormatConverter::Flush() { SDL_AudioStreamFlush(mStream); }
 
-int FormatConverter::Available() const {
-    return SDL_AudioStreamAvailable(mStream) / (mChannels * static_cast<int>(sizeof(int16_t)));
-}
+int FormatConverter::Available() const { return SDL_AudioStreamAvailable(mStream) / FrameBytes(); }
 
 int FormatConverter::Get(int16_t* out, int frames) {
-    const int frameBytes = mChannels * static_cast<int>(sizeof(int16_t));
-    const int bytes = SDL_AudioStreamGet(mStream, out, frames * frameBytes);
-    return bytes > 0 ? bytes / frameBytes : 0;
+    const int bytes = SDL_AudioStreamGet(mStream, out, frames * FrameBytes());
+    return bytes > 0 ? bytes / FrameBytes() : 0;
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ public:
     int Channels() const { return mChannels; }
 
 private:
+    int FrameBytes() const { return mChannels * static_cast<int>(sizeof(int16_t)); }
+
     SDL_AudioStream* mStream;
     int mChannels;
 };
