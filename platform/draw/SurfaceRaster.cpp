@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "platform/Log.h"
@@ -36,6 +37,35 @@ inline uint32_t Tint(uint32_t p, const uint32_t m[4]) {
     uint32_t r = (((p >> 16) & 255) * m[0]) >> 8, g = (((p >> 8) & 255) * m[1]) >> 8, b = ((p & 255) * m[2]) >> 8;
     uint32_t a = ((p >> 24) * m[3]) >> 8;
     return a << 24 | r << 16 | g << 8 | b;
+}
+
+// A few pixels a channel to a lane, in memory order (B, G, R, A, B, G, R, A, ...). A channel
+// times a weight of 0..256 fits a lane, so these give the forms above bit for bit.
+constexpr size_t GROUP = 2;
+using Lanes = uint16_t __attribute__((vector_size(8 * GROUP)));
+using Bytes = uint8_t __attribute__((vector_size(4 * GROUP)));
+using Group = uint32_t[GROUP];
+
+inline Lanes Load(const uint32_t* pixels) {
+    Bytes bytes;
+    std::memcpy(&bytes, pixels, sizeof bytes);
+    return __builtin_convertvector(bytes, Lanes);
+}
+
+inline void Store(Lanes v, uint32_t* pixels) {
+    const Bytes bytes = __builtin_convertvector(v, Bytes);
+    std::memcpy(pixels, &bytes, sizeof bytes);
+}
+
+// Over above: a clear source leaves the pixel as it was (its weight is 0), any other makes it opaque.
+inline Lanes Over(Lanes src, Lanes dst) {
+    Lanes alphaAt, alphaMax{};
+    for (size_t i = 0; i < 4 * GROUP; ++i) alphaAt[i] = static_cast<uint16_t>(i | 3);
+    for (size_t i = 3; i < 4 * GROUP; i += 4) alphaMax[i] = 255;
+    const Lanes a = __builtin_shuffle(src, alphaAt);
+    const Lanes w = a + (a >> 7);
+    const Lanes out = (src * w + dst * (256 - w)) >> 8;
+    return out | (reinterpret_cast<Lanes>(a != 0) & alphaMax);
 }
 
 inline uint32_t Scale256(Uint8 c) { return c + (c >> 7u); }
@@ -144,7 +174,14 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         u += du;
     }
     for (Column& c : mColumns) c.left -= first, c.right -= first;  // into the blended row
+    // Each pixel's weight in its four lanes, a short last group's repeated.
+    mWeights.resize(4 * GROUP * ((mColumns.size() + GROUP - 1) / GROUP));
+    for (size_t i = 0; i < mWeights.size(); ++i)
+        mWeights[i] = static_cast<uint16_t>(mColumns[std::min(i / 4, mColumns.size() - 1)].weight);
     const bool tinted = Tinted(tint);
+    const uint32_t tintOrder[4] = {tint[2], tint[1], tint[0], tint[3]};  // B, G, R, A
+    Lanes tintLanes;
+    for (size_t i = 0; i < 4 * GROUP; ++i) tintLanes[i] = static_cast<uint16_t>(tintOrder[i % 4]);
     mBlend.resize(static_cast<size_t>(last - first) + 1);
     for (int y = y0; y < y1; ++y) {
         const int64_t v = Sample(f.va, 0, f.vy, y + 0.5);
@@ -152,22 +189,39 @@ void SurfaceRaster::UprightRows(int y0, int y1, Span span, const Texels& tex, co
         const uint32_t* top = tex.pixels + static_cast<ptrdiff_t>(std::clamp(iv, 0, maxY)) * tex.pitch + first;
         const uint32_t* bottom = tex.pixels + static_cast<ptrdiff_t>(std::clamp(iv + 1, 0, maxY)) * tex.pitch + first;
         const uint16_t wb = static_cast<uint16_t>((v >> 8) & 255), wa = static_cast<uint16_t>(256 - wb);
-        // The texel rows blended channel by channel, as Lerp would (the compiler vectorises it).
-        const auto* a = reinterpret_cast<const uint8_t*>(top);
-        const auto* b = reinterpret_cast<const uint8_t*>(bottom);
-        auto* out = reinterpret_cast<uint8_t*>(mBlend.data());
-        for (size_t i = 0, n = mBlend.size() * 4; i < n; ++i)
-            out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * wa + b[i] * wb) >> 8);
-
+        // The texel rows blended channel by channel, as Lerp would (the compiler vectorises it);
+        // a row on a texel row is that row itself.
+        const uint32_t* blended = top;
+        if (wb != 0) {
+            const auto* a = reinterpret_cast<const uint8_t*>(top);
+            const auto* b = reinterpret_cast<const uint8_t*>(bottom);
+            auto* out = reinterpret_cast<uint8_t*>(mBlend.data());
+            for (size_t i = 0, n = mBlend.size() * 4; i < n; ++i)
+                out[i] = static_cast<uint8_t>(static_cast<uint16_t>(a[i] * wa + b[i] * wb) >> 8);
+            blended = mBlend.data();
+        }
         uint32_t* pixel = Row(y) + span.x0;
-        for (const Column& c : mColumns) {
-            const uint32_t l = mBlend[static_cast<size_t>(c.left)], r = mBlend[static_cast<size_t>(c.right)];
-            if ((l | r) >> 24 != 0) {
-                uint32_t p = Lerp(l, r, c.weight);
-                if (tinted) p = Tint(p, tint);
-                *pixel = Over(p, *pixel);
+        const size_t n = mColumns.size();
+        for (size_t i = 0; i < n; i += GROUP) {
+            // A short last group repeats its last pixel, and stores only its own.
+            const size_t count = std::min(GROUP, n - i);
+            Group left, right;
+            uint32_t any = 0;
+            for (size_t k = 0; k < GROUP; ++k) {
+                const Column& c = mColumns[i + std::min(k, count - 1)];
+                left[k] = blended[c.left], right[k] = blended[c.right];
+                any |= left[k] | right[k];
             }
-            ++pixel;
+            if (any >> 24 == 0) continue;  // all clear
+            Lanes w;
+            std::memcpy(&w, &mWeights[i * 4], sizeof w);
+            Lanes p = (Load(left) * (256 - w) + Load(right) * w) >> 8;
+            if (tinted) p = (p * tintLanes) >> 8;
+            Group under{};
+            uint32_t* at = count == GROUP ? pixel + i : under;
+            if (at == under) std::copy_n(pixel + i, count, under);
+            Store(Over(p, Load(at)), at);
+            if (at == under) std::copy_n(under, count, pixel + i);
         }
     }
 }

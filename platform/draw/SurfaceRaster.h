@@ -60,6 +60,7 @@ private:
 
     SDL_Surface* mTarget;
     std::vector<Column> mColumns;  // scratch kept to save allocations
+    std::vector<uint16_t> mWeights;  // the columns' weights, a channel's lane each
     std::vector<uint32_t> mBlend;
     bool mWarned = false;
 };
