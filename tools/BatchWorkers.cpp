@@ -23,7 +23,20 @@ void Send(int fd, char kind, size_t index, std::string text) {
     }
 }
 
-[[noreturn]] void Work(int queue, int results, const BatchWorkers::Job& job) {
+// Waits for the workers a process forked; false when any failed.
+bool WaitAll(const std::vector<pid_t>& pids) {
+    bool ok = true;
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ok &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    return ok;
+}
+
+// A worker: takes jobs until the queue is empty, then waits for the workers it forked, and
+// fails when any of them did.
+[[noreturn]] void Work(int queue, int results, const BatchWorkers::Job& job, const std::vector<pid_t>& below) {
     for (uint32_t index = 0; read(queue, &index, sizeof index) == sizeof index;) {
         std::string error;
         bool ok = false;
@@ -38,7 +51,25 @@ void Send(int fd, char kind, size_t index, std::string text) {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    _exit(0);  // the parent's teardown is the parent's
+    _exit(WaitAll(below) ? 0 : 1);  // the parent's teardown is the parent's
+}
+
+// Forks `workers` workers, half of them below the first, and so on: a fork copies the page
+// tables of the whole process, so forking them one after another would hold the last back by
+// all the others' forks. Each child closes `parentEnd` (-1: none). The pids of the ones forked here.
+std::vector<pid_t> Spawn(int workers, int queue, int results, int parentEnd, const BatchWorkers::Job& job) {
+    std::vector<pid_t> pids;
+    while (workers > 0) {
+        const int share = (workers + 1) / 2;  // the child and the workers it forks
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (parentEnd >= 0) close(parentEnd);
+            Work(queue, results, job, Spawn(share - 1, queue, results, -1, job));
+        }
+        if (pid > 0) pids.push_back(pid);
+        workers -= share;
+    }
+    return pids;
 }
 
 }  // namespace
@@ -60,15 +91,7 @@ bool BatchWorkers::Run(size_t count, const Progress& progress, const Job& job, s
     std::cerr.flush();
     std::fflush(nullptr);  // nothing buffered is written twice
 
-    std::vector<pid_t> pids;
-    for (int w = 0; queued && w < mWorkers; ++w) {
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(results[0]);
-            Work(queue[0], results[1], job);
-        }
-        if (pid > 0) pids.push_back(pid);
-    }
+    const std::vector<pid_t> pids = queued ? Spawn(mWorkers, queue[0], results[1], results[0], job) : std::vector<pid_t>{};
     close(queue[0]);
     close(results[1]);
 
@@ -90,12 +113,7 @@ bool BatchWorkers::Run(size_t count, const Progress& progress, const Job& job, s
     }
     close(results[0]);
     if (pids.empty()) return error = queued ? "no worker process could be started" : "the job queue failed", false;
-    bool workersOk = true;
-    for (pid_t pid : pids) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        workersOk &= WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    }
+    const bool workersOk = WaitAll(pids);
     if (!failures.empty()) return error = failures.begin()->second, false;
     for (size_t i = 0; i < count; ++i)
         if (!done[i]) return error = "job " + std::to_string(i + 1) + ": its worker ended before finishing it", false;

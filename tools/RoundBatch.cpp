@@ -9,6 +9,7 @@
 #include "core/ZRKTools.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/WindowModule.h"
 #include "puzzle/ZRKLevelModel.h"
 #include "storage/ZRKGameConfig.h"
 #include "tools/BatchWorkers.h"
@@ -239,6 +240,9 @@ bool RoundBatch::Run(const std::vector<std::string>& folders, const Options& opt
             if (!MakeBoard(folders[i], i, options, error)) return false;
         return true;
     }
+    // The drawing library and the many it links are loaded once here, for every worker to share,
+    // rather than by each worker at its first screenshot.
+    if (options.screenshots) platform::WindowModule::Get();
     return BatchWorkers(jobs).Run(
         folders.size(), options.progress,
         [&](size_t i, std::string& problem, const std::function<void(const std::string&)>& progress) {
