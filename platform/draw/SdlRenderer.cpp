@@ -102,18 +102,16 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     // masks above and below it. The usual case is a screen's backdrop over it all.
     const SDL_Rect whole{0, 0, w, h};
     const bool hidden = mShown.Hides(whole);
+    const SDL_Color under = hidden ? BARS : BACKGROUND;
     if (mRaster) {
-        mRaster->Clear(hidden ? BARS : BACKGROUND);
+        mRaster->Clear(under);
         mShown.Draw(*mRaster);
         return true;
     }
+    // A clear, not a fill: a fill would have a GL driver build a shader of its own for it.
     SDL_RenderSetClipRect(mRenderer, nullptr);
-    SDL_SetRenderDrawColor(mRenderer, BARS.r, BARS.g, BARS.b, BARS.a);
+    SDL_SetRenderDrawColor(mRenderer, under.r, under.g, under.b, under.a);
     SDL_RenderClear(mRenderer);
-    if (!hidden) {
-        SDL_SetRenderDrawColor(mRenderer, BACKGROUND.r, BACKGROUND.g, BACKGROUND.b, BACKGROUND.a);
-        SDL_RenderFillRect(mRenderer, &whole);
-    }
     mShown.Draw(mRenderer);
     SDL_RenderSetClipRect(mRenderer, nullptr);
     return true;
@@ -196,7 +194,7 @@ void SdlRenderer::DrawLabel(const DrawItem& item) {
     if (!fill || pixelScale <= 0) return;
 
     int tw = 0, th = 0;
-    SDL_QueryTexture(fill, nullptr, nullptr, &tw, &th);
+    TextureUpload::Size(fill, tw, th);
     float w = tw / pixelScale, h = th / pixelScale;
     float cy = (item.b + item.t) * 0.5f;
     float x0 = label.align == Label::Align::Left    ? item.l
@@ -209,7 +207,7 @@ void SdlRenderer::DrawLabel(const DrawItem& item) {
         if (SDL_Texture* outline = mTexts.Get(label.text, pixelSize, label.bold, label.align, wrap, outlinePixels)) {
             // The outline pass is a little larger than the fill; both share a centre.
             int ow = 0, oh = 0;
-            SDL_QueryTexture(outline, nullptr, nullptr, &ow, &oh);
+            TextureUpload::Size(outline, ow, oh);
             float cx = x0 + w * 0.5f, hw = ow * 0.5f / pixelScale, hh = oh * 0.5f / pixelScale;
             Color c = label.outline;
             c.a *= item.color.a;
@@ -240,7 +238,13 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float
     }
     // Our rasteriser fills a plain rectangle itself; a renderer draws it as a tinted white pixel.
     if (!texture && !mRaster) texture = White();
-    mQuads.Add(texture, v, mClip, opaque);
+    SDL_FRect art = opaque;
+    if (texture && !mRaster) {  // the art's part of a padded texture
+        const SDL_FPoint extent = TextureUpload::Extent(texture);
+        for (SDL_Vertex& corner : v) corner.tex_coord.x *= extent.x, corner.tex_coord.y *= extent.y;
+        art = {opaque.x * extent.x, opaque.y * extent.y, opaque.w * extent.x, opaque.h * extent.y};
+    }
+    mQuads.Add(texture, v, mClip, art);
 }
 
 }  // namespace platform

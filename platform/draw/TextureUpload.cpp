@@ -1,5 +1,8 @@
 #include "platform/draw/TextureUpload.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace platform {
 namespace {
 
@@ -35,7 +38,47 @@ SDL_Texture* Streaming(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// One more texel (two for a side of one) on a side that is a power of two.
+int Pad(int side) { return side == 1 ? 2 : (side & (side - 1)) == 0 ? 1 : 0; }
+
 }  // namespace
+
+SDL_Texture* TextureUpload::Padded(SDL_Renderer* renderer, SDL_Surface* surface) {
+    const int padX = Pad(surface->w), padY = Pad(surface->h);
+    if (padX == 0 && padY == 0) return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Surface* padded =
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w + padX, surface->h + padY, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!padded) return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(surface, &blend);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);  // a copy, alpha and all
+    SDL_BlitSurface(surface, nullptr, padded, nullptr);
+    SDL_SetSurfaceBlendMode(surface, blend);
+    auto row = [&](int y) {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded->pixels) + static_cast<ptrdiff_t>(y) * padded->pitch);
+    };
+    for (int y = 0; y < surface->h; ++y) std::fill_n(row(y) + surface->w, padX, row(y)[surface->w - 1]);
+    for (int y = surface->h; y < padded->h; ++y) std::copy_n(row(surface->h - 1), padded->w, row(y));
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, padded);
+    SDL_FreeSurface(padded);
+    // The padding, as a number the texture carries (never a pointer to anything).
+    if (texture) SDL_SetTextureUserData(texture, reinterpret_cast<void*>(static_cast<uintptr_t>(padX | padY << 2)));
+    return texture;
+}
+
+void TextureUpload::Size(SDL_Texture* texture, int& w, int& h) {
+    w = h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const auto pads = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    w -= static_cast<int>(pads & 3), h -= static_cast<int>(pads >> 2);
+}
+
+SDL_FPoint TextureUpload::Extent(SDL_Texture* texture) {
+    int w = 0, h = 0, fullW = 0, fullH = 0;
+    Size(texture, w, h);
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &fullW, &fullH) != 0 || fullW <= 0 || fullH <= 0) return {1, 1};
+    return {static_cast<float>(w) / static_cast<float>(fullW), static_cast<float>(h) / static_cast<float>(fullH)};
+}
 
 bool TextureUpload::InArgbOrder(SDL_Surface* surface) {
     if (surface->format->format == SDL_PIXELFORMAT_ABGR8888) SwapRedAndBlue(surface);
@@ -44,7 +87,7 @@ bool TextureUpload::InArgbOrder(SDL_Surface* surface) {
 
 SDL_Texture* TextureUpload::Make(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture =
-        Software(renderer) ? Streaming(renderer, surface) : SDL_CreateTextureFromSurface(renderer, surface);
+        Software(renderer) ? Streaming(renderer, surface) : Padded(renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -33,3 +33,48 @@ TEST(TextureUploadTest, SoftwareTexturesHoldTheSameColoursInArgbOrder) {
         SDL_FreeSurface(art);
     }
 }
+
+// Sides that are powers of two get one more texel (a side of one two more), copied from the
+// edge; the art keeps to its own part, which drawn texel for texel gives the art again.
+TEST(TextureUploadTest, APaddedTextureDrawsItsArtFromItsOwnPart) {
+    struct Case {
+        int w, h;         // the art
+        int fullW, fullH;  // its texture
+    };
+    for (const Case& c : {Case{4, 2, 5, 3}, Case{1, 1, 3, 3}, Case{3, 5, 3, 5}, Case{6, 8, 6, 9}}) {
+        SoftwareTarget target(16, 16);
+        SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(art->pixels) + y * art->pitch)[x] =
+                    0xff000000u | static_cast<Uint32>(x * 40) << 16 | static_cast<Uint32>(y * 30) << 8;
+        SDL_Texture* texture = platform::TextureUpload::Padded(target.Renderer(), art);
+        ASSERT_NE(texture, nullptr);
+        int fullW = 0, fullH = 0, w = 0, h = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &fullW, &fullH);
+        platform::TextureUpload::Size(texture, w, h);
+        EXPECT_EQ(fullW * 100 + fullH, c.fullW * 100 + c.fullH) << c.w << "x" << c.h;
+        EXPECT_EQ(w * 100 + h, c.w * 100 + c.h);
+        const SDL_FPoint extent = platform::TextureUpload::Extent(texture);
+        EXPECT_FLOAT_EQ(extent.x, static_cast<float>(c.w) / c.fullW);
+        EXPECT_FLOAT_EQ(extent.y, static_cast<float>(c.h) / c.fullH);
+
+        const float x1 = static_cast<float>(c.w), y1 = static_cast<float>(c.h);
+        const SDL_Color white{255, 255, 255, 255};
+        const SDL_Vertex v[4] = {{{0, 0}, white, {0, 0}},
+                                 {{x1, 0}, white, {extent.x, 0}},
+                                 {{x1, y1}, white, {extent.x, extent.y}},
+                                 {{0, y1}, white, {0, extent.y}}};
+        const int indices[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(target.Renderer(), texture, v, 4, indices, 6);
+        SDL_RenderPresent(target.Renderer());
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                EXPECT_EQ(reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target.Surface()->pixels) +
+                                                          y * target.Surface()->pitch)[x],
+                          reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(art->pixels) + y * art->pitch)[x])
+                    << c.w << "x" << c.h << " at " << x << ", " << y;
+        SDL_DestroyTexture(texture);
+        SDL_FreeSurface(art);
+    }
+}
