@@ -38,6 +38,10 @@ bool Resources::Request::IsDone() const { return Engine::Get().GetClock().FrameC
 
 std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, std::string& error, bool keep) {
     if (auto it = mCache.find(name); it != mCache.end()) return it->second;
+    if (mRecent && mRecentName == name) {
+        if (keep) mCache[name] = mRecent;
+        return mRecent;
+    }
     std::ifstream in(Engine::Get().DataPath() + "/templates/" + name + ".json");
     for (size_t i = 0; !in && i < mRoots.size(); ++i) in = std::ifstream(mRoots[i] + "/" + name + ".json");
     if (!in) {
@@ -49,6 +53,7 @@ std::shared_ptr<const Resources::Json> Resources::Read(const std::string& name, 
         text << in.rdbuf();
         auto asset = std::make_shared<const Json>(JsonText::Parse(text.str()));
         if (keep) mCache[name] = asset;
+        mRecent = asset, mRecentName = name;
         return asset;
     } catch (const Json::exception& e) {
         error = "template " + name + " is malformed: " + e.what();
@@ -74,9 +79,9 @@ std::shared_ptr<Resources::Request> Resources::LoadAsync(const std::string& name
     return req;
 }
 
-std::shared_ptr<const Resources::Json> Resources::Load(const std::string& name) {
+std::shared_ptr<const Resources::Json> Resources::Logged(const std::string& name, bool keep) {
     std::string error;
-    auto asset = Read(name, error, true);
+    auto asset = Read(name, error, keep);
     if (!asset) Log::Write(LogLevel::Error, error);
     return asset;
 }

@@ -30,7 +30,8 @@ const TemplateCopy::Json* TemplateCopy::FindChild(const Json& tmpl, const std::s
 }
 
 TemplateCopy::Json TemplateCopy::LoadChild(const std::string& templateName, const std::string& path) {
-    auto tmpl = Engine::Get().GetResources().Load(templateName);
+    // A copy is returned, so the template need not be kept.
+    auto tmpl = Engine::Get().GetResources().Peek(templateName);
     const Json* sub = tmpl ? FindChild(*tmpl, path) : nullptr;
     if (!sub) {
         Log::Write(LogLevel::Error, fmt::format("template {} has no child {}", templateName, path));

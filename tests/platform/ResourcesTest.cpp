@@ -12,7 +12,8 @@
 class ResourcesTest : public EngineFixture {};
 
 // A screen's template builds its screen once (screens stay for the run): its parsed tree goes
-// once the load is done with. A template asked for again and again stays parsed.
+// once the load is done with, though the screen may look into it while it is built without a
+// second read. A template asked for again and again stays parsed.
 TEST_F(ResourcesTest, AScreensTemplateGoesOnceBuiltWhileARepeatedOneStaysCached) {
     const auto folder = mDataDir / "templates";
     std::filesystem::create_directories(folder);
@@ -29,6 +30,7 @@ TEST_F(ResourcesTest, AScreensTemplateGoesOnceBuiltWhileARepeatedOneStaysCached)
         platform::Node* built = resources.Instantiate(*request->asset, platform::Engine::Get().Scene());
         ASSERT_NE(built, nullptr);
         EXPECT_EQ(built->Name(), "Screen");
+        EXPECT_EQ(resources.Peek("Screen").get(), request->asset.get());
         cell = resources.Load("Cell");
     }
     EXPECT_TRUE(screen.expired());
