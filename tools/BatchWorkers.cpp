@@ -91,7 +91,8 @@ bool BatchWorkers::Run(size_t count, const Progress& progress, const Job& job, s
     std::cerr.flush();
     std::fflush(nullptr);  // nothing buffered is written twice
 
-    const std::vector<pid_t> pids = queued ? Spawn(mWorkers, queue[0], results[1], results[0], job) : std::vector<pid_t>{};
+    const std::vector<pid_t> pids =
+        queued ? Spawn(mWorkers, queue[0], results[1], results[0], job) : std::vector<pid_t>{};
     close(queue[0]);
     close(results[1]);
 

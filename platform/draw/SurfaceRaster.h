@@ -59,7 +59,7 @@ private:
     void UprightRows(int y0, int y1, Span span, const Texels& tex, const Frame& f, const uint32_t tint[4]);
 
     SDL_Surface* mTarget;
-    std::vector<Column> mColumns;  // scratch kept to save allocations
+    std::vector<Column> mColumns;    // scratch kept to save allocations
     std::vector<uint16_t> mWeights;  // the columns' weights, a channel's lane each
     std::vector<uint32_t> mBlend;
     bool mWarned = false;

@@ -55,7 +55,8 @@ SDL_Texture* TextureUpload::Padded(SDL_Renderer* renderer, SDL_Surface* surface)
     SDL_BlitSurface(surface, nullptr, padded, nullptr);
     SDL_SetSurfaceBlendMode(surface, blend);
     auto row = [&](int y) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded->pixels) + static_cast<ptrdiff_t>(y) * padded->pitch);
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(padded->pixels) +
+                                         static_cast<ptrdiff_t>(y) * padded->pitch);
     };
     for (int y = 0; y < surface->h; ++y) std::fill_n(row(y) + surface->w, padX, row(y)[surface->w - 1]);
     for (int y = surface->h; y < padded->h; ++y) std::copy_n(row(surface->h - 1), padded->w, row(y));
@@ -86,8 +87,7 @@ bool TextureUpload::InArgbOrder(SDL_Surface* surface) {
 }
 
 SDL_Texture* TextureUpload::Make(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture =
-        Software(renderer) ? Streaming(renderer, surface) : Padded(renderer, surface);
+    SDL_Texture* texture = Software(renderer) ? Streaming(renderer, surface) : Padded(renderer, surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

@@ -1,10 +1,10 @@
-#include "tools/BatchWorkers.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <map>
 #include <string>
+
+#include "tools/BatchWorkers.h"
 
 namespace {
 

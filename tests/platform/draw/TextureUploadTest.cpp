@@ -38,7 +38,7 @@ TEST(TextureUploadTest, SoftwareTexturesHoldTheSameColoursInArgbOrder) {
 // edge; the art keeps to its own part, which drawn texel for texel gives the art again.
 TEST(TextureUploadTest, APaddedTextureDrawsItsArtFromItsOwnPart) {
     struct Case {
-        int w, h;         // the art
+        int w, h;          // the art
         int fullW, fullH;  // its texture
     };
     for (const Case& c : {Case{4, 2, 5, 3}, Case{1, 1, 3, 3}, Case{3, 5, 3, 5}, Case{6, 8, 6, 9}}) {
