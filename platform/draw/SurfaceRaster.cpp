@@ -39,7 +39,7 @@ inline uint32_t Tint(uint32_t p, const uint32_t m[4]) {
     return a << 24 | r << 16 | g << 8 | b;
 }
 
-// A few pixels a channel to a lane, in memory order (B, G, R, A, B, G, R, A, ...). A channel
+// Two pixels a channel to a lane, in memory order (B, G, R, A, B, G, R, A). A channel
 // times a weight of 0..256 fits a lane, so these give the forms above bit for bit.
 constexpr size_t GROUP = 2;
 using Lanes = uint16_t __attribute__((vector_size(8 * GROUP)));
@@ -59,10 +59,9 @@ inline void Store(Lanes v, uint32_t* pixels) {
 
 // Over above: a clear source leaves the pixel as it was (its weight is 0), any other makes it opaque.
 inline Lanes Over(Lanes src, Lanes dst) {
-    Lanes alphaAt, alphaMax{};
-    for (size_t i = 0; i < 4 * GROUP; ++i) alphaAt[i] = static_cast<uint16_t>(i | 3);
-    for (size_t i = 3; i < 4 * GROUP; i += 4) alphaMax[i] = 255;
-    const Lanes a = __builtin_shuffle(src, alphaAt);
+    static_assert(GROUP == 2, "the alpha lanes below are two pixels'");
+    const Lanes alphaMax{0, 0, 0, 255, 0, 0, 0, 255};
+    const Lanes a = __builtin_shufflevector(src, src, 3, 3, 3, 3, 7, 7, 7, 7);
     const Lanes w = a + (a >> 7);
     const Lanes out = (src * w + dst * (256 - w)) >> 8;
     return out | (reinterpret_cast<Lanes>(a != 0) & alphaMax);
