@@ -125,6 +125,14 @@ bool QuadList::SamePicture(const QuadList& other) const {
                       });
 }
 
+bool QuadList::SameQuads(const QuadList& other) const {
+    return std::equal(
+        mQuads.begin(), mQuads.end(), other.mQuads.begin(), other.mQuads.end(), [](const Quad& a, const Quad& b) {
+            return a.texture == b.texture && SDL_RectEquals(&a.given, &b.given) && SDL_RectEquals(&a.cover, &b.cover) &&
+                   std::equal(std::begin(a.v), std::end(a.v), std::begin(b.v), SameVertex);
+        });
+}
+
 long long QuadList::Pixels() const {
     long long n = 0;
     for (const Piece& p : mPieces) n += static_cast<long long>(p.clip.w) * p.clip.h;

@@ -28,6 +28,9 @@ public:
     bool Hides(const SDL_Rect& rect);
     // Whether both draw the same (what Occlude left of them: textures, corners, colours, clips).
     bool SamePicture(const QuadList& other) const;
+    // Whether both were added the same quads (textures, corners, colours, clips, opaque parts):
+    // then they draw the same, with no need to occlude first.
+    bool SameQuads(const QuadList& other) const;
     // Draws what Occlude left, giving the times it set the renderer's clip.
     size_t Draw(SDL_Renderer* renderer) const;
     void Draw(SurfaceRaster& raster) const;

@@ -89,12 +89,14 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     mQuads.Clear();
     const uint64_t created = TexturesMade();
     Collect(scene);
+    // A texture made during this frame may reuse an evicted one's address: such a frame is drawn.
+    const bool comparable = skipUnchanged && created == TexturesMade() && w == mShownWidth && h == mShownHeight;
+    // The same quads as the frame shown: the same picture, found without occluding (half an
+    // unchanged frame's cost).
+    if (comparable && mQuads.SameQuads(mShown)) return false;
     mQuads.Occlude();
-    // What moves under opaque art changes nothing. A texture made during this frame may reuse an
-    // evicted one's address: such a frame is drawn.
-    if (skipUnchanged && created == TexturesMade() && w == mShownWidth && h == mShownHeight &&
-        mQuads.SamePicture(mShown))
-        return false;
+    // What moves under opaque art changes nothing.
+    if (comparable && mQuads.SamePicture(mShown)) return false;
     std::swap(mQuads, mShown);
     mShownWidth = w, mShownHeight = h;
 
