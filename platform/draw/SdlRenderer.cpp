@@ -91,7 +91,7 @@ bool SdlRenderer::Draw(Node* scene, const std::string& dataPath, bool skipUnchan
     Collect(scene);
     // A texture made during this frame may reuse an evicted one's address: such a frame is drawn.
     const bool comparable = skipUnchanged && created == TexturesMade() && w == mShownWidth && h == mShownHeight;
-    // The same quads as the frame shown: the same picture, found without occluding (half an
+    // The same quads as the frame shown: the same picture, found without occluding (most of an
     // unchanged frame's cost).
     if (comparable && mQuads.SameQuads(mShown)) return false;
     mQuads.Occlude();
@@ -238,11 +238,12 @@ void SdlRenderer::Quad(SDL_Texture* texture, const Affine& world, float l, float
         mRaster->Quad(texture, v, mClip);
         return;
     }
-    // Our rasteriser fills a plain rectangle itself; a renderer draws it as a tinted white pixel.
-    if (!texture && !mRaster) texture = White();
     SDL_FRect art = opaque;
-    if (texture && !mRaster) {  // the art's part of a padded texture
-        const SDL_FPoint extent = TextureUpload::Extent(texture);
+    if (!mRaster) {
+        // Our rasteriser fills a plain rectangle itself; a renderer draws it as a tinted white
+        // pixel. Its textures may be padded: the art keeps to its own part.
+        if (!texture) texture = White();
+        const SDL_FPoint extent = texture ? TextureUpload::Extent(texture) : SDL_FPoint{1, 1};
         for (SDL_Vertex& corner : v) corner.tex_coord.x *= extent.x, corner.tex_coord.y *= extent.y;
         art = {opaque.x * extent.x, opaque.y * extent.y, opaque.w * extent.x, opaque.h * extent.y};
     }

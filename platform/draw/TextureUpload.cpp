@@ -75,10 +75,14 @@ void TextureUpload::Size(SDL_Texture* texture, int& w, int& h) {
 }
 
 SDL_FPoint TextureUpload::Extent(SDL_Texture* texture) {
-    int w = 0, h = 0, fullW = 0, fullH = 0;
-    Size(texture, w, h);
-    if (SDL_QueryTexture(texture, nullptr, nullptr, &fullW, &fullH) != 0 || fullW <= 0 || fullH <= 0) return {1, 1};
-    return {static_cast<float>(w) / static_cast<float>(fullW), static_cast<float>(h) / static_cast<float>(fullH)};
+    // Drawn for every textured quad of a frame: most textures carry no padding.
+    const auto pads = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    int w = 0, h = 0;
+    if (pads == 0 || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return {1, 1};
+    const auto share = [](int full, uintptr_t pad) {
+        return static_cast<float>(full - static_cast<int>(pad)) / static_cast<float>(full);
+    };
+    return {share(w, pads & 3), share(h, pads >> 2)};
 }
 
 bool TextureUpload::InArgbOrder(SDL_Surface* surface) {
